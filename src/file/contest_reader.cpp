@@ -1,0 +1,341 @@
+#include "file/contest_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "file/contest_format.h"
+
+namespace scoralis {
+
+const char* const kCorruptFileMessage = "Illegal or corrupt data file.";
+const char* const kCorruptFileCaption = "Error!";
+const char* const kWrongScoreCountMessage = "Number of scores in the file is not correct.  None read.";
+const char* const kWrongScoreCountCaption = "Information";
+
+namespace {
+
+// A contest file larger than this is not a contest file.
+constexpr size_t kMaxFileBytes = size_t{512} << 20;
+// Bounds that keep what a file can make the program build in proportion to the file.
+constexpr int32_t kMaxReasonsGroups = 100000;
+constexpr int64_t kReasonsCellsBase = 4000000;
+constexpr int64_t kNumberSpanBase = 100000;
+
+// Walks the lines of the file without copying them; a line ends at LF, a CR before it is dropped.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view data) : data_(data) {
+        left_ = static_cast<size_t>(std::count(data.begin(), data.end(), '\n'));
+        if (!data.empty() && data.back() != '\n') ++left_;
+    }
+    bool next(std::string_view& line) {
+        if (left_ == 0) return false;
+        const size_t end = data_.find('\n', pos_);
+        const size_t stop = end == std::string_view::npos ? data_.size() : end;
+        line = data_.substr(pos_, stop - pos_);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        pos_ = end == std::string_view::npos ? data_.size() : end + 1;
+        --left_;
+        return true;
+    }
+    // Skips to the line that is exactly `header`; false at the end of the data.
+    bool skipTo(std::string_view header) {
+        std::string_view line;
+        while (next(line))
+            if (line == header) return true;
+        return false;
+    }
+    size_t left() const { return left_; }
+
+private:
+    std::string_view data_;
+    size_t pos_ = 0;
+    size_t left_ = 0;
+};
+
+struct Corrupt {};
+
+class Reader {
+public:
+    Reader(std::string_view bytes, ContestDocument& doc) : lines_(bytes), doc_(doc), bytes_(bytes.size()) {}
+
+    // Throws Corrupt on anything the format cannot hold; returns false on a wrong score count.
+    bool read() {
+        readSettings();
+        rebuildGroupLetters(doc_);
+        readClasses();
+        readContestants();
+        readTeams();
+        restoreReasonsOrder(doc_);
+        return readScores();
+    }
+
+private:
+    std::string_view nextLine() {
+        std::string_view line;
+        if (!lines_.next(line)) throw Corrupt{};
+        return line;
+    }
+    // A count line; a count the remaining lines cannot hold means the file is damaged.
+    int32_t readCount() {
+        splitFields(nextLine(), fields_);
+        const int32_t count = fields_.empty() ? 0 : parseFileInt(fields_[0]);
+        if (count > 0 && static_cast<size_t>(count) > lines_.left()) throw Corrupt{};
+        return count;
+    }
+
+    void readSettings() {
+        ContestSettings& s = doc_.settings;
+        for (int lineNumber = 1;; ++lineNumber) {
+            splitFields(nextLine(), fields_);
+            const std::string_view key = fields_.empty() ? std::string_view{} : fields_[0];
+            if (key == kClassesHeader) break;
+            if (lineNumber >= 16) throw Corrupt{};
+            const bool has = fields_.size() > 1;
+            const std::string_view value = has ? fields_[1] : std::string_view{};
+            if (key != "categories:") doc_.categories.assign(1, "none");
+            if (key == "contestName:") {
+                s.contestName = has ? std::string(value) : "Judging Contest";
+            } else if (key == "divisionName:") {
+                s.divisionName = has ? std::string(value) : "Junior Division";
+            } else if (key == "contestDate:") {
+                s.contestDate = has ? std::string(value) : todayContestDate();
+            } else if (key == "startNum:") {
+                s.startNum = has ? parseFileInt(value) : 101;
+            } else if (key == "numPerTeam:") {
+                s.numPerTeam = has ? parseFileInt(value) : 4;
+            } else if (key == "numToScore:") {
+                s.numToScore = has ? parseFileInt(value) : 3;
+            } else if (key == "numToReport:") {
+                s.numToReport = has ? parseFileInt(value) : 20;
+            } else if (key == "numGroups:") {
+                s.numGroups = has ? parseFileInt(value) : 5;
+            } else if (key == "numReasonsGroups:") {
+                s.numReasonsGroups = has ? parseFileInt(value) : 1;
+            } else if (key == "reportPercent:") {
+                s.reportPercent = has && parseFileInt(value) == 1;
+            } else if (key == "totalNumPerTeam:") {
+                s.totalNumPerTeam = has ? parseFileInt(value) : s.numPerTeam;
+            } else if (key == "categories:") {
+                doc_.categories.clear();
+                for (size_t i = 1; i < fields_.size(); ++i) doc_.categories.emplace_back(fields_[i]);
+                if (doc_.categories.empty()) doc_.categories.assign(1, "none");
+            }
+        }
+        // Settings the program cannot work with: no group rotation, no member slots, no rooms.
+        if (s.numGroups < 1 || s.numGroups > 26) throw Corrupt{};
+        if (s.totalNumPerTeam < 1 || s.numReasonsGroups < 1) throw Corrupt{};
+        if (s.numReasonsGroups > kMaxReasonsGroups) throw Corrupt{};
+    }
+
+    void readClasses() {
+        classCount_ = readCount();
+        for (int32_t i = 0; i < classCount_; ++i) {
+            splitFields(nextLine(), fields_);
+            if (fields_.size() < 4) throw Corrupt{};
+            ContestClass cls;
+            cls.name = std::string(fields_[0]);
+            cls.hasReasons = fields_[1] == "Yes";
+            size_t next = 2;
+            if (fields_[2] == "Yes" || fields_[2] == "No") {
+                cls.hasQuestions = fields_[2] == "Yes";
+                next = 3;
+                if (fields_.size() < 5) throw Corrupt{};
+            }
+            cls.officialPlacing = fields_[next][0];
+            readCuts(fields_[next + 1], cls.cuts);
+            if (fields_.size() > next + 2) {
+                const int32_t category = parseFileInt(fields_[next + 2]);
+                if (category >= 0 && static_cast<size_t>(category) < doc_.categories.size())
+                    cls.category = category;
+            }
+            doc_.classes.push_back(std::move(cls));
+        }
+    }
+
+    static void readCuts(std::string_view field, Cuts& cuts) {
+        int32_t* parts[3] = {&cuts.cut1, &cuts.cut2, &cuts.cut3};
+        for (int32_t* part : parts) {
+            const size_t comma = field.find(',');
+            *part = parseFileInt(field.substr(0, comma));
+            if (comma == std::string_view::npos) break;
+            field.remove_prefix(comma + 1);
+        }
+    }
+
+    void readContestants() {
+        if (!lines_.skipTo(kContestantsHeader)) throw Corrupt{};
+        contestantCount_ = readCount();
+        ReasonsOrder& order = doc_.reasonsOrder;
+        for (int32_t i = 0; i < contestantCount_; ++i) {
+            splitFields(nextLine(), fields_);
+            if (fields_.empty()) throw Corrupt{};
+            Contestant c;
+            c.number = parseFileInt(fields_[0]);
+            c.group = groupLetterOf(doc_.settings, c.number);
+            ReasonsPlace place;
+            if (fields_.size() > 1) {
+                c.name = std::string(fields_[1]);
+                if (fields_.size() > 2) place.reasonsGroup = parseFileInt(fields_[2]);
+                if (fields_.size() > 3) place.reasonsSlot = parseFileInt(fields_[3]);
+            }
+            order.places[c.number] = place;
+            doc_.contestants[c.number] = std::move(c);
+        }
+        recomputeNumbering(doc_);
+        // The group reports walk every number from startNum to the highest one.
+        if (!doc_.contestants.empty()) {
+            const int64_t span = int64_t{doc_.contestants.rbegin()->first} - doc_.settings.startNum;
+            if (span > kNumberSpanBase + 100 * static_cast<int64_t>(doc_.contestants.size()))
+                throw Corrupt{};
+        }
+    }
+
+    void readTeams() {
+        if (!lines_.skipTo(kTeamsHeader)) throw Corrupt{};
+        const int32_t count = readCount();
+        const auto slots = static_cast<size_t>(doc_.settings.totalNumPerTeam);
+        for (int32_t i = 0; i < count; ++i) {
+            splitFields(nextLine(), fields_);
+            if (fields_.size() < 2 + slots) throw Corrupt{};
+            Team team;
+            team.name = fields_[0] == " " ? std::string() : std::string(fields_[0]);
+            team.coach = fields_[1] == " " ? std::string() : std::string(fields_[1]);
+            team.members.reserve(slots);
+            for (size_t k = 0; k < slots; ++k) team.members.push_back(parseFileInt(fields_[2 + k]));
+            std::string name = team.name;
+            doc_.teams[std::move(name)] = std::move(team);
+        }
+        const int64_t cells = reasonsTableRows(doc_) * doc_.settings.numReasonsGroups;
+        if (cells > kReasonsCellsBase + 16 * static_cast<int64_t>(bytes_)) throw Corrupt{};
+    }
+
+    bool readScores() {
+        if (!lines_.skipTo(kScoresHeader)) throw Corrupt{};
+        splitFields(nextLine(), fields_);
+        const int64_t count = fields_.empty() ? 0 : parseFileInt(fields_[0]);
+        if (count != int64_t{contestantCount_} * classCount_) return false;
+        if (contestantCount_ <= 0 || classCount_ <= 0) return true;
+        if (static_cast<uint64_t>(count) > lines_.left()) throw Corrupt{};
+        for (int32_t n = 0; n < contestantCount_; ++n) {
+            ScoreMap block;
+            int32_t number = 0;
+            for (int32_t c = 0; c < classCount_; ++c) {
+                splitFields(nextLine(), fields_);
+                if (fields_.size() < 2) throw Corrupt{};
+                number = parseFileInt(fields_[0]);
+                ScoreEntry entry;
+                if (fields_.size() > 2) entry.placingLetter = fields_[2][0];
+                if (fields_.size() > 3) entry.placingScore = parseFileInt(fields_[3]);
+                if (fields_.size() > 4) entry.reasonsScore = parseFileInt(fields_[4]);
+                if (fields_.size() > 5) entry.questionsScore = parseFileInt(fields_[5]);
+                block[parseFileInt(fields_[1])] = entry;
+            }
+            doc_.scores[number] = std::move(block);
+        }
+        return true;
+    }
+
+    LineCursor lines_;
+    ContestDocument& doc_;
+    size_t bytes_;
+    std::vector<std::string_view> fields_;
+    int32_t classCount_ = 0;
+    int32_t contestantCount_ = 0;
+};
+
+}  // namespace
+
+std::optional<ReadFailure> parseContest(std::string_view bytes, ContestDocument& doc,
+                                        const std::string& today) {
+    resetToDefaults(doc, today);
+    if (bytes.size() > kMaxFileBytes) return ReadFailure{kCorruptFileMessage, kCorruptFileCaption};
+    try {
+        Reader reader(bytes, doc);
+        if (reader.read()) return std::nullopt;
+        resetToDefaults(doc, today);
+        return ReadFailure{kWrongScoreCountMessage, kWrongScoreCountCaption};
+    } catch (const Corrupt&) {
+        resetToDefaults(doc, today);
+        return ReadFailure{kCorruptFileMessage, kCorruptFileCaption};
+    }
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string bytes;
+    // Read at most one byte past the largest contest so an oversized file is still refused.
+    const size_t cap = kMaxFileBytes + 1;
+    bytes.resize(std::min<size_t>(static_cast<size_t>(std::max<off_t>(info.st_size, 0)), cap));
+    size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() >= cap) break;
+            bytes.resize(std::min(cap, bytes.size() * 2 + 4096));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return bytes;
+}
+
+FileChooserSpec contestFileChooserSpec(bool forSave) {
+    FileChooserSpec spec;
+    spec.filters = {{"Scoralis", "*.scl"}, {"All", "*.*"}};
+    spec.maxPathLength = 500;
+    if (forSave) {
+        spec.defaultExtension = "scl";
+        spec.overwritePrompt = false;
+    } else {
+        spec.mustExist = true;
+    }
+    return spec;
+}
+
+bool readContest(Session& session, const std::string& fileName) {
+    std::string path = fileName;
+    if (path.empty()) {
+        session.currentPath.clear();
+        const auto chosen = session.files.chooseOpenFile(contestFileChooserSpec(false));
+        if (!chosen) {
+            resetToDefaults(session.document);
+            session.currentPath.clear();
+            return false;
+        }
+        path = *chosen;
+    }
+    session.currentPath = path;
+    const auto bytes = readWholeFile(path);
+    if (!bytes) {
+        resetToDefaults(session.document);
+        session.messages.show("Invalid file name (" + path + ") , or file does not exist.", "Information");
+        session.currentPath.clear();
+        return false;
+    }
+    const auto failure = parseContest(*bytes, session.document);
+    if (failure) {
+        session.currentPath.clear();
+        session.messages.show(failure->text, failure->caption);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace scoralis

@@ -1,0 +1,38 @@
+#pragma once
+// Reading a contest file into the document (Open Contest and the file named at start).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/contest_document.h"
+#include "platform/session.h"
+
+namespace scoralis {
+
+extern const char* const kCorruptFileMessage;       // "Illegal or corrupt data file."
+extern const char* const kCorruptFileCaption;       // "Error!"
+extern const char* const kWrongScoreCountMessage;
+extern const char* const kWrongScoreCountCaption;   // "Information"
+
+struct ReadFailure {
+    std::string text;
+    std::string caption;
+};
+
+// Fills doc from the bytes of a contest file. On failure doc is left reset to its defaults.
+// `today` dates a reset contest (and a file without a date); empty means the real today.
+std::optional<ReadFailure> parseContest(std::string_view bytes, ContestDocument& doc,
+                                        const std::string& today = {});
+
+// Reads the whole file; nothing when it cannot be opened or read as a regular file.
+std::optional<std::string> readWholeFile(const std::string& path);
+
+// Open Contest: an empty file name asks the user for one. Shows every refusal and returns whether
+// the contest was read; the document is reset on every failure and the current path cleared.
+bool readContest(Session& session, const std::string& fileName);
+
+// The chooser settings of the contest file: "Scoralis" / "*.scl", "All" / "*.*", extension scl.
+FileChooserSpec contestFileChooserSpec(bool forSave);
+
+}  // namespace scoralis

@@ -1,0 +1,191 @@
+#include "file/contest_writer.h"
+
+#include <cstdio>
+
+#include "file/atomic_file.h"
+#include "file/contest_format.h"
+#include "file/contest_reader.h"
+
+namespace scoralis {
+
+const char* const kFileSaveErrorText =
+    "Your file did NOT save!\r\n"
+    "Perhaps you previously saved to removable media like a thumb drive.\r\n"
+    "Select File->Save As and save your file to another location.\r\n"
+    "Again, your file did NOT save!  Please use File->Save As to ensure your work is saved.\r\n";
+const char* const kFileSaveErrorCaption = "File Save Error";
+
+namespace {
+
+class Out {
+public:
+    void text(const std::string& value) {
+        for (char c : value) out_.push_back(c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
+    }
+    // A field that must not vanish between two tabs.
+    void field(const std::string& value) {
+        if (value.empty())
+            out_.push_back(' ');
+        else
+            text(value);
+    }
+    void raw(std::string_view s) { out_.append(s); }
+    void ch(char c) { out_.push_back(c); }
+    void num(int64_t v) {
+        char buf[24];
+        const int n = std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
+        out_.append(buf, static_cast<size_t>(n));
+    }
+    void tab() { out_.push_back('\t'); }
+    void eol() { out_.append("\r\n"); }
+    std::string take() { return std::move(out_); }
+    void reserve(size_t n) { out_.reserve(n); }
+
+private:
+    std::string out_;
+};
+
+void setting(Out& out, std::string_view key, const std::string& value) {
+    out.raw(key);
+    out.tab();
+    out.text(value);
+    out.eol();
+}
+
+void setting(Out& out, std::string_view key, int64_t value) {
+    out.raw(key);
+    out.tab();
+    out.num(value);
+    out.eol();
+}
+
+}  // namespace
+
+std::string formatContest(ContestDocument& doc) {
+    const ContestSettings& s = doc.settings;
+    Out out;
+    out.reserve(4096 + doc.contestants.size() * (48 + doc.classes.size() * 20));
+    setting(out, "contestName:", s.contestName);
+    setting(out, "divisionName:", s.divisionName);
+    setting(out, "contestDate:", s.contestDate);
+    setting(out, "startNum:", s.startNum);
+    setting(out, "numPerTeam:", s.numPerTeam);
+    setting(out, "numToScore:", s.numToScore);
+    setting(out, "reportPercent:", s.reportPercent ? 1 : 0);
+    setting(out, "numToReport:", s.numToReport);
+    setting(out, "numGroups:", s.numGroups);
+    setting(out, "totalNumPerTeam:", s.totalNumPerTeam);
+    setting(out, "numReasonsGroups:", s.numReasonsGroups);
+
+    if (doc.categories.empty()) doc.categories.push_back("none");
+    out.raw("categories:");
+    for (const auto& category : doc.categories) {
+        out.tab();
+        out.field(category);
+    }
+    out.eol();
+
+    out.raw(kClassesHeader);
+    out.eol();
+    out.num(static_cast<int64_t>(doc.classes.size()));
+    out.eol();
+    for (const auto& cls : doc.classes) {
+        out.field(cls.name);
+        out.raw(cls.hasReasons ? "\tYes\t" : "\tNo\t");
+        out.raw(cls.hasQuestions ? "Yes\t" : "No\t");
+        // The letter is one character of its own field; one that the format cannot carry
+        // (tab, line break, NUL) is written as a blank, which reads back as no placing.
+        const char letter = cls.officialPlacing;
+        out.ch(letter == '\t' || letter == '\r' || letter == '\n' || letter == '\0' ? ' ' : letter);
+        out.tab();
+        out.num(cls.cuts.cut1);
+        out.ch(',');
+        out.num(cls.cuts.cut2);
+        out.ch(',');
+        out.num(cls.cuts.cut3);
+        out.tab();
+        out.num(cls.category);
+        out.eol();
+    }
+
+    out.raw(kContestantsHeader);
+    out.eol();
+    out.num(static_cast<int64_t>(doc.contestants.size()));
+    out.eol();
+    for (const auto& [number, contestant] : doc.contestants) {
+        out.num(number);
+        out.tab();
+        if (!contestant.name.empty()) {
+            out.text(contestant.name);
+            const ReasonsPlace place = reasonsPlaceOf(doc.reasonsOrder, number);
+            out.tab();
+            out.num(place.reasonsGroup);
+            out.tab();
+            out.num(place.reasonsSlot);
+        }
+        out.eol();
+    }
+
+    out.raw(kTeamsHeader);
+    out.eol();
+    out.num(static_cast<int64_t>(doc.teams.size()));
+    out.eol();
+    for (const auto& [name, team] : doc.teams) {
+        out.field(team.name);
+        out.tab();
+        out.field(team.coach);
+        // Exactly totalNumPerTeam slots, as the reader expects them.
+        for (int32_t k = 0; k < s.totalNumPerTeam; ++k) {
+            out.tab();
+            out.num(static_cast<size_t>(k) < team.members.size() ? team.members[k] : 0);
+        }
+        out.eol();
+    }
+
+    out.raw(kScoresHeader);
+    out.eol();
+    out.num(static_cast<int64_t>(doc.contestants.size()) * static_cast<int64_t>(doc.classes.size()));
+    out.eol();
+    const ScoreEntry none{};
+    for (const auto& [number, contestant] : doc.contestants) {
+        const auto person = doc.scores.find(number);
+        for (size_t c = 0; c < doc.classes.size(); ++c) {
+            const ScoreEntry* entry = &none;
+            if (person != doc.scores.end()) {
+                const auto it = person->second.find(static_cast<int32_t>(c));
+                if (it != person->second.end()) entry = &it->second;
+            }
+            out.num(number);
+            out.tab();
+            out.num(static_cast<int64_t>(c));
+            out.tab();
+            const char letter = entry->placingLetter;
+            out.ch(letter == '\t' || letter == '\r' || letter == '\n' || letter == '\0' ? ' ' : letter);
+            out.tab();
+            out.num(entry->placingScore);
+            out.tab();
+            out.num(entry->reasonsScore);
+            out.tab();
+            out.num(entry->questionsScore);
+            out.eol();
+        }
+    }
+    return out.take();
+}
+
+bool saveContest(Session& session, bool askForName) {
+    if (askForName) {
+        session.currentPath.clear();
+        const auto chosen = session.files.chooseSaveFile(contestFileChooserSpec(true));
+        if (!chosen) return false;
+        session.currentPath = *chosen;
+    }
+    const std::string bytes = formatContest(session.document);
+    if (!writeFileAtomically(session.currentPath, bytes)) {
+        session.messages.show(kFileSaveErrorText, kFileSaveErrorCaption);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace scoralis

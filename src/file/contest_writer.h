@@ -1,0 +1,28 @@
+#pragma once
+// Writing a contest file (Save Contest and Save Contest As).
+
+#include <string>
+
+#include "model/contest_document.h"
+#include "platform/session.h"
+
+namespace scoralis {
+
+extern const char* const kFileSaveErrorText;
+extern const char* const kFileSaveErrorCaption;  // "File Save Error"
+
+// The bytes of the contest file. An empty category list first becomes the single category
+// "none", in the document too. Tabs and line breaks inside text become blanks, and text that
+// would leave a field empty is written as one blank, so every file reads back as written.
+std::string formatContest(ContestDocument& doc);
+
+// Save Contest: asks for a name when askForName is set (clearing the current path first) and
+// writes the file crash-safely. Shows the save-error message on failure. True when written.
+bool saveContest(Session& session, bool askForName);
+
+// Save Contest as the closing dialogs run it: asks for a name only when there is no current path.
+inline bool saveContestAsNeeded(Session& session) {
+    return saveContest(session, session.currentPath.empty());
+}
+
+}  // namespace scoralis

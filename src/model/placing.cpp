@@ -1,0 +1,88 @@
+#include "model/placing.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "model/contest_document.h"
+
+namespace scoralis {
+
+const char* const kIllegalCutsMessage =
+    "Illegal value for cuts.\n"
+    "The total of the three cuts cannot be greater than 15.\n"
+    "If the cuts add to 15, the middle cut cannot be greater than 5.\n"
+    "If the cuts add to 14, the middle cut cannot be greater than 8.\n";
+const char* const kIllegalCutsCaption = "Warning";
+const char* const kNoItemOrderText = "( - , - , - , - )";
+
+bool isPlacingLetter(char c) { return c >= 'A' && c <= 'X'; }
+
+std::array<int, 4> itemOrder(char letter) {
+    if (!isPlacingLetter(letter)) return {0, 0, 0, 0};
+    std::array<int, 4> order{1, 2, 3, 4};
+    for (int i = 0; i < letter - 'A'; ++i) std::next_permutation(order.begin(), order.end());
+    return order;
+}
+
+int32_t placingScore(char letter, char official, const Cuts& cuts) {
+    if (!isPlacingLetter(letter) || !isPlacingLetter(official)) return 0;
+    const std::array<int, 4> mine = itemOrder(letter);
+    const std::array<int, 4> theirs = itemOrder(official);
+    const int64_t k[3] = {cuts.cut1, cuts.cut2, cuts.cut3};
+    int pos[5] = {};
+    for (int i = 0; i < 4; ++i) pos[theirs[i]] = i;
+    // Sums in 64 bits: cuts read from a file can be anything.
+    int64_t score = 50;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = i + 1; j < 4; ++j) {
+            const int e = pos[mine[i]];
+            const int a = pos[mine[j]];
+            for (int c = a; c < e; ++c) score -= k[c];
+        }
+    }
+    score = std::clamp<int64_t>(score, std::numeric_limits<int32_t>::min(),
+                                std::numeric_limits<int32_t>::max());
+    return static_cast<int32_t>(score);
+}
+
+bool validateCuts(const Cuts& cuts) {
+    const int64_t total = int64_t{cuts.cut1} + cuts.cut2 + cuts.cut3;
+    if (total > 15) return false;
+    if (total == 15 && cuts.cut2 > 5) return false;
+    if (total == 14 && cuts.cut2 > 8) return false;
+    return true;
+}
+
+void rescoreContest(ContestDocument& doc) {
+    const int32_t classCount = static_cast<int32_t>(doc.classes.size());
+    for (auto& [number, entries] : doc.scores) {
+        for (int32_t c = 0; c < classCount; ++c) {
+            ScoreEntry& entry = entries[c];
+            const ContestClass& cls = doc.classes[c];
+            entry.placingScore = placingScore(entry.placingLetter, cls.officialPlacing, cls.cuts);
+        }
+    }
+}
+
+std::string itemOrderText(char letter) {
+    const auto o = itemOrder(letter);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "( %d , %d , %d , %d )", o[0], o[1], o[2], o[3]);
+    return buf;
+}
+
+std::string officialPlacingListText(char letter) {
+    const auto o = itemOrder(letter);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "   %c (%d,%d,%d,%d)", letter, o[0], o[1], o[2], o[3]);
+    return buf;
+}
+
+std::string cutsText(const Cuts& cuts) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%d,%d,%d)", cuts.cut1, cuts.cut2, cuts.cut3);
+    return buf;
+}
+
+}  // namespace scoralis

@@ -1,0 +1,37 @@
+#pragma once
+// The one report buffer: plain text, lines ended by a line feed.
+
+#include <cstdarg>
+#include <string>
+#include <string_view>
+
+namespace scoralis {
+
+extern const char* const kWelcomeText;       // "Welcome to Scoralis!\n"
+extern const char* const kPageBreakMarker;   // 15 blanks and "------- Page Break -------"
+extern const char* const kSmallFontMarker;   // "--- Small Font ---"
+extern const char* const kLargeFontMarker;   // "--- Large Font ---"
+
+class ReportText {
+public:
+    ReportText();
+
+    const std::string& text() const { return text_; }
+    bool isWelcome() const { return text_ == kWelcomeText; }
+
+    void setWelcome();
+    // Starts a report with its first piece of text.
+    void replace(std::string_view first);
+    void replacef(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+    void append(std::string_view more);
+    void appendf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+    void vappendf(const char* fmt, va_list args) __attribute__((format(printf, 2, 0)));
+    // The marker line followed by exactly two empty lines.
+    void insertPageBreak();
+    void clear() { text_.clear(); }
+
+private:
+    std::string text_;
+};
+
+}  // namespace scoralis

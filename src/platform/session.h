@@ -1,0 +1,22 @@
+#pragma once
+// What a command or a dialog works on: the contest, the report buffer, the current file and the
+// shell's services. The desktop shell, the batch tool and the tests each provide one.
+
+#include <string>
+
+#include "model/contest_document.h"
+#include "model/report_text.h"
+#include "platform/file_chooser.h"
+#include "platform/message_boxes.h"
+
+namespace scoralis {
+
+struct Session {
+    ContestDocument& document;
+    ReportText& report;
+    std::string& currentPath;  // empty when the contest has no file yet
+    MessageBoxes& messages;
+    FileChooser& files;
+};
+
+}  // namespace scoralis
