@@ -1,0 +1,100 @@
+#pragma once
+// A dialog host without a window: control states held in memory, user actions played by calls.
+// The unit tests drive dialogs through it, and the batch tool's script host builds on it. It
+// keeps the control styles (digits only, capitals, sorted lists, multi-selection) as a real
+// host does.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/dialog_host.h"
+#include "platform/dialog_template.h"
+
+namespace scoralis {
+
+struct ControlState {
+    ControlTemplate control;
+    std::string text;
+    bool checked = false;
+    bool enabled = true;
+    std::vector<std::string> items;
+    std::vector<bool> itemSelected;  // multi-selection lists
+    int selected = -1;               // single-selection lists and drop-downs
+};
+
+class MemoryDialogHost : public DialogHost {
+public:
+    // Message boxes go to `messages`, which answers them.
+    MemoryDialogHost(const DialogTemplate& dialogTemplate, MessageBoxes& messages);
+
+    // Observers for the script host's log: called whenever the focus or the default button
+    // moves, and when the dialog closes.
+    std::function<void(int id)> onFocusMoved;
+    std::function<void(int id)> onDefaultMoved;
+
+    // User actions. Each returns an empty string when done, or why it could not be done (no such
+    // control, a disabled control, the wrong kind, the dialog already closed).
+    std::string open(Dialog& dialog);
+    std::string type(int id, const std::string& text);  // replaces the box's text as typed
+    std::string click(int id);
+    std::string select(int id, int index);  // -1 clears the selection
+    std::string toggle(int id, int index);
+    std::string focusControl(int id);
+    std::string blur(int id);
+    std::string enter();
+    std::string escape();
+    std::string close();
+
+    bool isOpen() const { return dialog_ != nullptr && !closed_; }
+    bool closed() const { return closed_; }
+    int result() const { return result_; }
+    const DialogTemplate& dialogTemplate() const { return template_; }
+    const ControlState* state(int id) const;
+
+    // DialogHost
+    std::string text(int id) const override;
+    void setText(int id, const std::string& text) override;
+    bool checked(int id) const override;
+    void setChecked(int id, bool checked) override;
+    void enable(int id, bool enabled) override;
+    bool enabled(int id) const override;
+    void focus(int id, bool selectAll = false) override;
+    int focused() const override { return focused_; }
+    void setDefaultButton(int id) override;
+    int defaultButton() const override { return default_; }
+    void listClear(int id) override;
+    int listAdd(int id, const std::string& text) override;
+    int listInsert(int id, int index, const std::string& text) override;
+    void listDelete(int id, int index) override;
+    int listCount(int id) const override;
+    std::string listText(int id, int index) const override;
+    int listSelected(int id) const override;
+    void listSelect(int id, int index) override;
+    bool listIsSelected(int id, int index) const override;
+    void listSetSelected(int id, int index, bool selected) override;
+    MessageAnswer message(const std::string& text, const std::string& caption, MessageButtons buttons,
+                          MessageAnswer defaultAnswer) override;
+    void endDialog(int result) override;
+
+    // What typing text into a box of these styles leaves in it.
+    static std::string filterTyped(const ControlTemplate& control, const std::string& text);
+
+private:
+    ControlState* find(int id);
+    const ControlState* find(int id) const;
+    std::string usable(int id, const ControlState*& state) const;
+    void moveFocus(int id);
+
+    DialogTemplate template_;
+    MessageBoxes& messages_;
+    std::map<int, ControlState> controls_;
+    Dialog* dialog_ = nullptr;
+    int focused_ = 0;
+    int default_ = 0;
+    bool closed_ = false;
+    int result_ = 0;
+};
+
+}  // namespace scoralis
