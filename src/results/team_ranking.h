@@ -32,10 +32,10 @@ struct TeamResult {
 MemberValues memberValues(const ContestDocument& doc, ReportKind kind,
                           const std::vector<char>& chosen, int32_t number);
 
-// Positions 0..scores.size()-1 ordered by score, highest first, by the exchange sort whose
-// handling of equal scores decides which of two tied members counts. The caller takes the
-// first numToScore.
-std::vector<int32_t> countingMembers(const std::vector<int32_t>& scores);
+// The first `count` positions (at most scores.size()) of 0..scores.size()-1 ordered by score,
+// highest first, by the exchange sort whose handling of equal scores decides which of two tied
+// members counts.
+std::vector<int32_t> countingMembers(const std::vector<int32_t>& scores, int32_t count);
 
 // One record per team in team-name order, then sorted by the rule of the kind and selection.
 std::vector<TeamResult> rankTeams(const ContestDocument& doc, ReportKind kind,
