@@ -12,6 +12,7 @@ using Args = std::vector<std::string>;
 int runReport(const Args& args);
 int runCheck(const Args& args);
 int runRescore(const Args& args);
+int runPages(const Args& args);
 
 // Writes bytes to standard output unchanged.
 void writeOut(const std::string& bytes);
