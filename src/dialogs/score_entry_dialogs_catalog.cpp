@@ -3,6 +3,8 @@
 
 namespace scoralis {
 
-void addScoreEntryDialogs(DialogCatalog& catalog) { (void)catalog; }
+void addScoreEntryDialogs(DialogCatalog& catalog) {
+    (void)catalog;
+}
 
 }  // namespace scoralis
