@@ -134,7 +134,10 @@ TEST(AdminCatalog, RoundVerificationTakesARoundFromOneToTheClassCount) {
     const ContestDocument doc = sampleContest();
     const ReportEntry* entry = reportCatalog().find("round-verification");
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->sampleArgs(doc).size(), doc.classes.size());
+    std::vector<std::string> sampled;
+    for (const ReportArgs& args : entry->sampleArgs(doc))
+        sampled.push_back(*args.value("--round"));
+    EXPECT_EQ(sampled, (std::vector<std::string>{"1", "5", "10"}));
     struct Case {
         const char* round;  // nullptr: not given
         bool accepted;
