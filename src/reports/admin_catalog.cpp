@@ -2,8 +2,15 @@
 #include <string>
 
 #include "reports/classes_report.h"
+#include "reports/contestant_report.h"
 #include "reports/groups_and_rounds.h"
+#include "reports/reasons_scores_by_team_report.h"
 #include "reports/report_catalog.h"
+#include "reports/teams_report.h"
+#include "reports/verify_placings_by_team_report.h"
+#include "reports/verify_questions_report.h"
+#include "reports/verify_scores_report.h"
+#include "reports/zero_reports.h"
 
 namespace scoralis {
 
@@ -47,6 +54,8 @@ void addAdminReports(ReportCatalog& catalog) {
                             [](const ContestDocument& doc, ReportText& report) {
                                 writeClassesReport(doc, true, report);
                             }));
+    catalog.add(plainReport("teams", "Team Report", writeTeamsReport));
+    catalog.add(plainReport("contestants", "Contestants Report", writeContestantReport));
     catalog.add(plainReport("group-assignments", "Group Assignments",
                             [](const ContestDocument& doc, ReportText& report) {
                                 writeGroupAssignmentsReport(doc, -1, report);
@@ -69,6 +78,18 @@ void addAdminReports(ReportCatalog& catalog) {
         return all;
     };
     catalog.add(std::move(verification));
+
+    catalog.add(
+        plainReport("verify-letter-scores", "Verify Letter Scores", writeVerifyScoresReport));
+    catalog.add(plainReport("verify-placings-by-team", "Verify Placings By Team",
+                            writeVerifyPlacingsByTeamReport));
+    catalog.add(plainReport("verify-questions-scores", "Verify Questions Scores",
+                            writeVerifyQuestionsReport));
+    catalog.add(plainReport("reasons-scores-by-team", "Reasons Scores By Team",
+                            writeReasonsScoresByTeamReport));
+    catalog.add(plainReport("zero-scores", "Zero Scores Report", writeZeroScoresReport));
+    catalog.add(plainReport("zero-reasons", "Zero Reasons Report", writeZeroReasonsReport));
+    catalog.add(plainReport("zero-questions", "Zero Questions Report", writeZeroQuestionsReport));
 }
 
 }  // namespace scoralis
