@@ -92,19 +92,19 @@ TEST(RanksAbove, EveryKeyInItsOrderAndDirection) {
         IndividualResult a, b;
         bool aAbove, bAbove;
     } cases[] = {
-        {TieRule::Overall, {1, 90, 0, 0, 0, 0}, {2, 80, 99, 0, 99, 99}, true, false},
-        {TieRule::Overall, {1, 90, 40, 50, 0, 0}, {2, 90, 30, 10, 0, 0}, true, false},
-        {TieRule::Overall, {1, 90, 40, 45, 0, 0}, {2, 90, 40, 50, 0, 0}, true, false},
+        {TieRule::OverallTieRule, {1, 90, 0, 0, 0, 0}, {2, 80, 99, 0, 99, 99}, true, false},
+        {TieRule::OverallTieRule, {1, 90, 40, 50, 0, 0}, {2, 90, 30, 10, 0, 0}, true, false},
+        {TieRule::OverallTieRule, {1, 90, 40, 45, 0, 0}, {2, 90, 40, 50, 0, 0}, true, false},
         // The overall rule never looks at overallTotal or chosenReasons.
-        {TieRule::Overall, {1, 90, 40, 45, 10, 1}, {2, 90, 40, 45, 99, 9}, false, false},
-        {TieRule::Category, {1, 90, 0, 0, 0, 40}, {2, 90, 99, 0, 99, 30}, true, false},
-        {TieRule::Category, {1, 90, 45, 0, 0, 40}, {2, 90, 44, 0, 99, 40}, true, false},
-        {TieRule::Category, {1, 90, 45, 99, 300, 40}, {2, 90, 45, 0, 299, 40}, true, false},
-        {TieRule::Category, {1, 90, 45, 99, 300, 40}, {2, 90, 45, 0, 300, 40}, false, false},
-        {TieRule::Reasons, {1, 90, 0, 40, 0, 0}, {2, 90, 99, 45, 99, 99}, true, false},
-        {TieRule::Reasons, {1, 90, 0, 40, 200, 0}, {2, 90, 99, 40, 199, 99}, true, false},
-        {TieRule::Reasons, {1, 90, 0, 40, 200, 0}, {2, 90, 99, 40, 200, 99}, false, false},
-        {TieRule::Reasons, {1, 80, 0, 0, 999, 0}, {2, 90, 0, 99, 0, 0}, false, true},
+        {TieRule::OverallTieRule, {1, 90, 40, 45, 10, 1}, {2, 90, 40, 45, 99, 9}, false, false},
+        {TieRule::CategoryTieRule, {1, 90, 0, 0, 0, 40}, {2, 90, 99, 0, 99, 30}, true, false},
+        {TieRule::CategoryTieRule, {1, 90, 45, 0, 0, 40}, {2, 90, 44, 0, 99, 40}, true, false},
+        {TieRule::CategoryTieRule, {1, 90, 45, 99, 300, 40}, {2, 90, 45, 0, 299, 40}, true, false},
+        {TieRule::CategoryTieRule, {1, 90, 45, 99, 300, 40}, {2, 90, 45, 0, 300, 40}, false, false},
+        {TieRule::ReasonsTieRule, {1, 90, 0, 40, 0, 0}, {2, 90, 99, 45, 99, 99}, true, false},
+        {TieRule::ReasonsTieRule, {1, 90, 0, 40, 200, 0}, {2, 90, 99, 40, 199, 99}, true, false},
+        {TieRule::ReasonsTieRule, {1, 90, 0, 40, 200, 0}, {2, 90, 99, 40, 200, 99}, false, false},
+        {TieRule::ReasonsTieRule, {1, 80, 0, 0, 999, 0}, {2, 90, 0, 99, 0, 0}, false, true},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];

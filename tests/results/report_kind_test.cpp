@@ -37,15 +37,15 @@ TEST(TieRuleFor, KindAndSelectionChooseTheRule) {
         size_t chosen, classes;
         TieRule rule;
     } cases[] = {
-        {ReportKind::Overall, 10, 10, TieRule::Overall},
-        {ReportKind::Placings, 10, 10, TieRule::Overall},
-        {ReportKind::Overall, 3, 10, TieRule::Category},
-        {ReportKind::Placings, 0, 10, TieRule::Category},
-        {ReportKind::Overall, 12, 10, TieRule::Overall},  // "at least as many"
-        {ReportKind::Overall, 0, 0, TieRule::Overall},
-        {ReportKind::Reasons, 10, 10, TieRule::Reasons},
-        {ReportKind::Reasons, 2, 10, TieRule::Reasons},
-        {ReportKind::Questions, 0, 10, TieRule::Reasons},
+        {ReportKind::Overall, 10, 10, TieRule::OverallTieRule},
+        {ReportKind::Placings, 10, 10, TieRule::OverallTieRule},
+        {ReportKind::Overall, 3, 10, TieRule::CategoryTieRule},
+        {ReportKind::Placings, 0, 10, TieRule::CategoryTieRule},
+        {ReportKind::Overall, 12, 10, TieRule::OverallTieRule},  // "at least as many"
+        {ReportKind::Overall, 0, 0, TieRule::OverallTieRule},
+        {ReportKind::Reasons, 10, 10, TieRule::ReasonsTieRule},
+        {ReportKind::Reasons, 2, 10, TieRule::ReasonsTieRule},
+        {ReportKind::Questions, 0, 10, TieRule::ReasonsTieRule},
     };
     for (const auto& c : cases)
         EXPECT_EQ(tieRuleFor(c.kind, c.chosen, c.classes), c.rule)
