@@ -84,7 +84,6 @@ IndividualResult totalsOf(const ContestDocument& doc, ReportKind kind,
 std::vector<IndividualResult> rankIndividuals(const ContestDocument& doc, ReportKind kind,
                                               const ChosenClasses& chosenClasses) {
     const std::vector<char> chosen = chosenClassFlags(chosenClasses, doc.classes.size());
-    chosen[static_cast<size_t>(c)] = 1;
 
     std::vector<IndividualResult> results;
     results.reserve(doc.scores.size());
