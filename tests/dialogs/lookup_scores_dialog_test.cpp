@@ -167,8 +167,9 @@ TEST_F(LookupScores, ScoreChecksRunInOrderAndEmptyTheirBoxes) {
         MemoryDialogHost h(lookupScoresDialogTemplate(), session.messages);
         LookupScoresDialog d(session.session);
         ASSERT_EQ(h.open(d), "");
-        if (c.chooseClass)
+        if (c.chooseClass) {
             ASSERT_EQ(h.select(kClassList, kWithReasons), "");
+        }
         const int ids[] = {kNumberBox, kPlacingBox, kReasonsBox, kQuestionsBox};
         for (int i = 0; i < 4; ++i)
             h.setText(ids[i], c.typed[static_cast<size_t>(i)]);
