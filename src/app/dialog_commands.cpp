@@ -1,10 +1,17 @@
 #include "app/dialog_commands.h"
 
+#include "app/qt_dialog_host.h"
+#include "dialogs/dialog_catalog.h"
+
 namespace scoralis {
 
 bool runDialogCommand(int commandId, Session& session, QWidget* parent) {
-    (void)commandId, (void)session, (void)parent;
-    return false;
+    const DialogCommand* command = dialogCatalog().findByCommand(commandId);
+    if (!command)
+        return false;
+    QtDialogRunner runner(parent);
+    command->run(session, runner);
+    return true;
 }
 
 }  // namespace scoralis

@@ -21,21 +21,21 @@ struct DialogCommand {
 };
 
 class DialogCatalog {
-public:
+  public:
     void add(DialogCommand command);
     const DialogCommand* findByName(const std::string& name) const;
     const DialogCommand* findByCommand(int commandId) const;
     const std::vector<DialogCommand>& commands() const { return commands_; }
 
-private:
+  private:
     std::vector<DialogCommand> commands_;
 };
 
 const DialogCatalog& dialogCatalog();
 
 // Each group of dialogs adds its own commands, in its own file.
-void addSetupDialogs(DialogCatalog& catalog);        // setup contest, classes, teams
-void addScoreEntryDialogs(DialogCatalog& catalog);   // edit contestants, score entry, lookup
-void addReportDialogs(DialogCatalog& catalog);       // custom report, reasons order edit, sheets, rounds
+void addSetupDialogs(DialogCatalog& catalog);       // setup contest, classes, teams
+void addScoreEntryDialogs(DialogCatalog& catalog);  // edit contestants, score entry, lookup
+void addReportDialogs(DialogCatalog& catalog);  // custom report, reasons order edit, sheets, rounds
 
 }  // namespace scoralis

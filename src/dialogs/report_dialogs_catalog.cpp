@@ -3,6 +3,8 @@
 
 namespace scoralis {
 
-void addReportDialogs(DialogCatalog& catalog) { (void)catalog; }
+void addReportDialogs(DialogCatalog& catalog) {
+    (void)catalog;
+}
 
 }  // namespace scoralis

@@ -185,6 +185,7 @@ bool saveContest(Session& session, bool askForName) {
         session.messages.show(kFileSaveErrorText, kFileSaveErrorCaption);
         return false;
     }
+    if (session.onSaved) session.onSaved(session.currentPath);
     return true;
 }
 

@@ -49,7 +49,11 @@ std::string MemoryDialogHost::usable(int id, const ControlState*& state) const {
 
 std::string MemoryDialogHost::filterTyped(const ControlTemplate& control, const std::string& text) {
     std::string out;
+    const bool multiLine = (control.styles & kStyleMultiLine) != 0;
     for (char c : text) {
+        // A tab or a line break cannot be carried by a contest file field; a one-line box never
+        // takes them, and no box takes a tab (it moves the focus).
+        if (c == '\t' || (!multiLine && (c == '\n' || c == '\r'))) continue;
         if ((control.styles & kStyleDigitsOnly) && (c < '0' || c > '9')) continue;
         if (control.styles & kStyleUppercase) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
         out.push_back(c);

@@ -78,7 +78,8 @@ public:
                           MessageAnswer defaultAnswer) override;
     void endDialog(int result) override;
 
-    // What typing text into a box of these styles leaves in it.
+    // What typing text into a box of these styles leaves in it: tabs, and line breaks in a
+    // one-line box, are dropped; then digits only, capitals and the length limit apply.
     static std::string filterTyped(const ControlTemplate& control, const std::string& text);
 
 private:

@@ -2,6 +2,7 @@
 // What a command or a dialog works on: the contest, the report buffer, the current file and the
 // shell's services. The desktop shell, the batch tool and the tests each provide one.
 
+#include <functional>
 #include <string>
 
 #include "model/contest_document.h"
@@ -17,6 +18,8 @@ struct Session {
     std::string& currentPath;  // empty when the contest has no file yet
     MessageBoxes& messages;
     FileChooser& files;
+    // Told the path of every contest file written; the batch tool logs saves through it.
+    std::function<void(const std::string& path)> onSaved = {};
 };
 
 }  // namespace scoralis

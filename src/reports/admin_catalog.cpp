@@ -1,9 +1,17 @@
 // The admin reports as the batch tool names them.
+#include <set>
 #include <string>
 
 #include "reports/classes_report.h"
+#include "reports/contestant_report.h"
 #include "reports/groups_and_rounds.h"
+#include "reports/reasons_scores_by_team_report.h"
 #include "reports/report_catalog.h"
+#include "reports/teams_report.h"
+#include "reports/verify_placings_by_team_report.h"
+#include "reports/verify_questions_report.h"
+#include "reports/verify_scores_report.h"
+#include "reports/zero_reports.h"
 
 namespace scoralis {
 
@@ -47,6 +55,8 @@ void addAdminReports(ReportCatalog& catalog) {
                             [](const ContestDocument& doc, ReportText& report) {
                                 writeClassesReport(doc, true, report);
                             }));
+    catalog.add(plainReport("teams", "Team Report", writeTeamsReport));
+    catalog.add(plainReport("contestants", "Contestants Report", writeContestantReport));
     catalog.add(plainReport("group-assignments", "Group Assignments",
                             [](const ContestDocument& doc, ReportText& report) {
                                 writeGroupAssignmentsReport(doc, -1, report);
@@ -59,16 +69,33 @@ void addAdminReports(ReportCatalog& catalog) {
     verification.options = {{"--round", true, "N"}};
     verification.run = runRoundVerification;
     verification.sampleArgs = [](const ContestDocument& doc) {
-        // Every round, so every class's letters are reached.
-        std::vector<ReportArgs> all;
-        for (size_t r = 1; r <= doc.classes.size(); ++r) {
+        // The first, a middle and the last round: every path of the grid, and a fuzzer or a
+        // benchmark stays linear however many classes a contest has.
+        std::vector<ReportArgs> rounds;
+        const size_t n = doc.classes.size();
+        const std::set<size_t> chosen{1, (n + 1) / 2, n};
+        for (size_t r : chosen) {
+            if (r < 1 || r > n)
+                continue;
             ReportArgs args;
             args.values["--round"] = std::to_string(r);
-            all.push_back(std::move(args));
+            rounds.push_back(std::move(args));
         }
-        return all;
+        return rounds;
     };
     catalog.add(std::move(verification));
+
+    catalog.add(
+        plainReport("verify-letter-scores", "Verify Letter Scores", writeVerifyScoresReport));
+    catalog.add(plainReport("verify-placings-by-team", "Verify Placings By Team",
+                            writeVerifyPlacingsByTeamReport));
+    catalog.add(plainReport("verify-questions-scores", "Verify Questions Scores",
+                            writeVerifyQuestionsReport));
+    catalog.add(plainReport("reasons-scores-by-team", "Reasons Scores By Team",
+                            writeReasonsScoresByTeamReport));
+    catalog.add(plainReport("zero-scores", "Zero Scores Report", writeZeroScoresReport));
+    catalog.add(plainReport("zero-reasons", "Zero Reasons Report", writeZeroReasonsReport));
+    catalog.add(plainReport("zero-questions", "Zero Questions Report", writeZeroQuestionsReport));
 }
 
 }  // namespace scoralis

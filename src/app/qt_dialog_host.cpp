@@ -1,0 +1,623 @@
+#include "app/qt_dialog_host.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QValidator>
+
+#include "platform/code_page.h"
+
+namespace scoralis {
+
+namespace {
+
+QString toQt(const std::string& bytes) {
+    return QString::fromStdString(windows1252ToUtf8(bytes));
+}
+std::string fromQt(const QString& text) {
+    return utf8ToWindows1252(text.toStdString());
+}
+
+// What a box takes as typed or pasted: never a tab or a line break (a contest file field cannot
+// carry them), only digits in a digits-only box, capitals in a capitals box.
+class BoxValidator : public QValidator {
+  public:
+    BoxValidator(unsigned styles, QObject* parent) : QValidator(parent), styles_(styles) {}
+    State validate(QString& input, int& pos) const override {
+        QString out;
+        int cursor = pos;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            QChar c = input[i];
+            const bool drop = c == u'\t' || c == u'\n' || c == u'\r' ||
+                              ((styles_ & kStyleDigitsOnly) && (c < u'0' || c > u'9'));
+            if (drop) {
+                if (i < pos)
+                    --cursor;
+                continue;
+            }
+            if ((styles_ & kStyleUppercase) && c >= u'a' && c <= u'z')
+                c = QChar(c.unicode() - 32);
+            out += c;
+        }
+        input = out;
+        pos = cursor;
+        return Acceptable;
+    }
+
+  private:
+    unsigned styles_;
+};
+
+bool labelled(const ControlTemplate& c) {
+    return !c.label.empty() && (c.kind == ControlKind::Edit || c.kind == ControlKind::ListBox ||
+                                c.kind == ControlKind::DropDown);
+}
+
+}  // namespace
+
+QtDialogWindow::QtDialogWindow(QtDialogHost& host, QWidget* parent)
+    : QDialog(parent), host_(host) {}
+
+void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier) {
+        event->accept();
+        host_.pressEnter();
+        return;
+    }
+    if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
+        event->accept();
+        host_.pressEscape();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void QtDialogWindow::closeEvent(QCloseEvent* event) {
+    if (host_.ending()) {
+        event->accept();
+        return;
+    }
+    // The dialog decides: it may refuse to close, or run Done.
+    event->ignore();
+    host_.pressCloseBox();
+}
+
+void QtDialogWindow::reject() {
+    if (host_.ending())
+        QDialog::reject();
+    else
+        host_.pressEscape();
+}
+
+QtDialogHost::QtDialogHost(const DialogTemplate& dialogTemplate, QWidget* parent)
+    : template_(dialogTemplate), window_(new QtDialogWindow(*this, parent)) {
+    window_->setWindowTitle(toQt(template_.caption));
+    window_->setModal(true);
+    build();
+    focusConnection_ = QObject::connect(qApp, &QApplication::focusChanged, window_,
+                                        [this](QWidget*, QWidget* now) { focusMoved(now); });
+}
+
+QtDialogHost::~QtDialogHost() {
+    QObject::disconnect(focusConnection_);
+    delete window_;
+}
+
+void QtDialogHost::build() {
+    auto* grid = new QGridLayout(window_);
+    auto* buttons = new QGridLayout;
+    int row = 0;
+    int buttonCount = 0;
+    std::map<int, QButtonGroup*> radioGroups;
+    for (const auto& c : template_.controls) {
+        QWidget* w = nullptr;
+        switch (c.kind) {
+            case ControlKind::Label:
+                w = new QLabel(toQt(c.label), window_);
+                break;
+            case ControlKind::GroupBox: {
+                auto* label = new QLabel(toQt(c.label), window_);
+                QFont font = label->font();
+                font.setBold(true);
+                label->setFont(font);
+                w = label;
+                break;
+            }
+            case ControlKind::Edit:
+                if (c.styles & kStyleMultiLine) {
+                    auto* edit = new QPlainTextEdit(window_);
+                    edit->setTabChangesFocus(true);
+                    edit->setReadOnly((c.styles & kStyleReadOnly) != 0);
+                    QObject::connect(edit, &QPlainTextEdit::textChanged, window_,
+                                     [this, id = c.id] {
+                                         if (live())
+                                             dialog_->textChanged(*this, id);
+                                     });
+                    w = edit;
+                } else {
+                    auto* edit = new QLineEdit(window_);
+                    edit->setValidator(new BoxValidator(c.styles, edit));
+                    if (c.maxLength > 0)
+                        edit->setMaxLength(static_cast<int>(c.maxLength));
+                    edit->setReadOnly((c.styles & kStyleReadOnly) != 0);
+                    QObject::connect(edit, &QLineEdit::textChanged, window_, [this, id = c.id] {
+                        if (live())
+                            dialog_->textChanged(*this, id);
+                    });
+                    w = edit;
+                }
+                break;
+            case ControlKind::Button: {
+                auto* button = new QPushButton(toQt(c.label), window_);
+                button->setAutoDefault(false);
+                QObject::connect(button, &QPushButton::clicked, window_, [this, id = c.id] {
+                    if (live())
+                        dialog_->command(*this, id);
+                });
+                w = button;
+                break;
+            }
+            case ControlKind::CheckBox:
+            case ControlKind::Radio: {
+                QAbstractButton* button = nullptr;
+                if (c.kind == ControlKind::CheckBox) {
+                    button = new QCheckBox(toQt(c.label), window_);
+                } else {
+                    button = new QRadioButton(toQt(c.label), window_);
+                    auto& group = radioGroups[c.group];
+                    if (!group)
+                        group = new QButtonGroup(window_);
+                    group->addButton(button);
+                }
+                QObject::connect(button, &QAbstractButton::clicked, window_, [this, id = c.id] {
+                    if (live())
+                        dialog_->command(*this, id);
+                });
+                w = button;
+                break;
+            }
+            case ControlKind::ListBox: {
+                auto* list = new QListWidget(window_);
+                list->setSelectionMode((c.styles & kStyleMultiSelect)
+                                           ? QAbstractItemView::MultiSelection
+                                           : QAbstractItemView::SingleSelection);
+                list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+                QObject::connect(list, &QListWidget::itemSelectionChanged, window_,
+                                 [this, id = c.id] {
+                                     if (live())
+                                         dialog_->selectionChanged(*this, id);
+                                 });
+                w = list;
+                break;
+            }
+            case ControlKind::DropDown: {
+                auto* combo = new QComboBox(window_);
+                QObject::connect(combo, &QComboBox::activated, window_, [this, id = c.id] {
+                    if (live())
+                        dialog_->selectionChanged(*this, id);
+                });
+                w = combo;
+                break;
+            }
+        }
+        w->setObjectName(QString::number(c.id));
+        if (c.styles & kStyleDisabled)
+            w->setEnabled(false);
+        if (c.kind == ControlKind::Button) {
+            buttons->addWidget(w, buttonCount / 4, buttonCount % 4);
+            ++buttonCount;
+        } else if (labelled(c)) {
+            grid->addWidget(new QLabel(toQt(c.label), window_), row, 0);
+            grid->addWidget(w, row++, 1);
+        } else {
+            grid->addWidget(w, row++, 0, 1, 2);
+        }
+        controls_[c.id] = Control{c, w};
+        ids_[w] = c.id;
+        if (c.kind == ControlKind::Button && (c.styles & kStyleDefault))
+            default_ = c.id;
+    }
+    grid->addLayout(buttons, row, 0, 1, 2);
+    setDefaultButton(default_);
+}
+
+const QtDialogHost::Control* QtDialogHost::find(int id) const {
+    const auto it = controls_.find(id);
+    return it == controls_.end() ? nullptr : &it->second;
+}
+
+QWidget* QtDialogHost::widget(int id) const {
+    const Control* c = find(id);
+    return c ? c->widget : nullptr;
+}
+
+int QtDialogHost::exec(Dialog& dialog) {
+    dialog_ = &dialog;
+    dialog.opened(*this);
+    if (closed_)
+        return result_;
+    window_->exec();
+    // Closed by the window system without the dialog's say (its owner went away): a cancel.
+    if (!closed_) {
+        closed_ = true;
+        result_ = kIdCancel;
+    }
+    return result_;
+}
+
+void QtDialogHost::open(Dialog& dialog) {
+    dialog_ = &dialog;
+    dialog.opened(*this);
+    if (!closed_)
+        window_->show();
+}
+
+void QtDialogHost::pressEnter() {
+    if (!live() || default_ == 0)
+        return;
+    const Control* c = find(default_);
+    if (c && c->widget->isEnabled())
+        dialog_->command(*this, default_);
+}
+
+void QtDialogHost::pressEscape() {
+    if (live())
+        dialog_->escape(*this);
+}
+
+void QtDialogHost::pressCloseBox() {
+    if (live())
+        dialog_->closeBox(*this);
+}
+
+void QtDialogHost::focusMoved(QWidget* now) {
+    // Focus moving to another window (a message box) is not the dialog's business.
+    for (QWidget* w = now; w; w = w->parentWidget()) {
+        const auto it = ids_.find(w);
+        if (it != ids_.end()) {
+            moveFocus(it->second);
+            return;
+        }
+        if (w == window_)
+            return;
+    }
+}
+
+void QtDialogHost::moveFocus(int id) {
+    if (id == focused_ || !live())
+        return;
+    const int previous = focused_;
+    focused_ = id;
+    if (previous != 0)
+        dialog_->focusLost(*this, previous);
+    if (id != 0 && focused_ == id && live())
+        dialog_->focusGained(*this, id);
+}
+
+std::string QtDialogHost::text(int id) const {
+    const Control* c = find(id);
+    if (!c)
+        return {};
+    if (auto* edit = qobject_cast<QLineEdit*>(c->widget))
+        return fromQt(edit->text());
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(c->widget)) {
+        std::string text = fromQt(edit->toPlainText());
+        std::erase(text, '\t');
+        return text;
+    }
+    if (auto* label = qobject_cast<QLabel*>(c->widget))
+        return fromQt(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(c->widget))
+        return fromQt(button->text());
+    return {};
+}
+
+void QtDialogHost::setText(int id, const std::string& text) {
+    const Control* c = find(id);
+    if (!c)
+        return;
+    if (auto* edit = qobject_cast<QLineEdit*>(c->widget)) {
+        // Text set by the dialog is shown as it is (a negative number read from a file, say):
+        // the box's style governs typing only.
+        const QValidator* validator = edit->validator();
+        edit->setValidator(nullptr);
+        const int limit = edit->maxLength();
+        edit->setMaxLength(32767);
+        edit->setText(toQt(text));
+        edit->setMaxLength(limit);
+        edit->setValidator(validator);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(c->widget)) {
+        edit->setPlainText(toQt(text));
+    } else if (auto* label = qobject_cast<QLabel*>(c->widget)) {
+        label->setText(toQt(text));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(c->widget)) {
+        button->setText(toQt(text));
+    }
+}
+
+bool QtDialogHost::checked(int id) const {
+    const Control* c = find(id);
+    auto* button = c ? qobject_cast<QAbstractButton*>(c->widget) : nullptr;
+    return button && button->isChecked();
+}
+
+void QtDialogHost::setChecked(int id, bool checked) {
+    const Control* c = find(id);
+    if (auto* button = c ? qobject_cast<QAbstractButton*>(c->widget) : nullptr) {
+        const QSignalBlocker block(button);
+        button->setChecked(checked);
+    }
+}
+
+void QtDialogHost::enable(int id, bool enabled) {
+    if (const Control* c = find(id))
+        c->widget->setEnabled(enabled);
+}
+
+bool QtDialogHost::enabled(int id) const {
+    const Control* c = find(id);
+    return c && c->widget->isEnabled();
+}
+
+void QtDialogHost::focus(int id, bool selectAll) {
+    const Control* c = find(id);
+    if (!c)
+        return;
+    moveFocus(id);
+    if (focused_ != id)
+        return;  // a focus handler moved it on
+    c->widget->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(c->widget); edit && selectAll)
+        edit->selectAll();
+}
+
+void QtDialogHost::setDefaultButton(int id) {
+    default_ = id;
+    for (const auto& [otherId, c] : controls_)
+        if (auto* button = qobject_cast<QPushButton*>(c.widget))
+            button->setDefault(otherId == id);
+}
+
+void QtDialogHost::listClear(int id) {
+    const Control* c = find(id);
+    if (!c)
+        return;
+    const QSignalBlocker block(c->widget);
+    if (auto* list = qobject_cast<QListWidget*>(c->widget))
+        list->clear();
+    if (auto* combo = qobject_cast<QComboBox*>(c->widget))
+        combo->clear();
+}
+
+int QtDialogHost::listAdd(int id, const std::string& text) {
+    const Control* c = find(id);
+    if (!c)
+        return -1;
+    if (!(c->control.styles & kStyleSorted))
+        return listInsert(id, -1, text);
+    // After every line that does not sort after the new one, so equal lines keep their order.
+    int low = 0;
+    int high = listCount(id);
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (listLess(text, listText(id, mid)))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return listInsert(id, low, text);
+}
+
+int QtDialogHost::listInsert(int id, int index, const std::string& text) {
+    const Control* c = find(id);
+    if (!c)
+        return -1;
+    const int count = listCount(id);
+    if (index < 0 || index > count)
+        index = count;
+    const QSignalBlocker block(c->widget);
+    if (auto* list = qobject_cast<QListWidget*>(c->widget))
+        list->insertItem(index, toQt(text));
+    else if (auto* combo = qobject_cast<QComboBox*>(c->widget))
+        combo->insertItem(index, toQt(text));
+    else
+        return -1;
+    return index;
+}
+
+void QtDialogHost::listDelete(int id, int index) {
+    const Control* c = find(id);
+    if (!c || index < 0 || index >= listCount(id))
+        return;
+    const QSignalBlocker block(c->widget);
+    if (auto* list = qobject_cast<QListWidget*>(c->widget))
+        delete list->takeItem(index);
+    if (auto* combo = qobject_cast<QComboBox*>(c->widget))
+        combo->removeItem(index);
+}
+
+int QtDialogHost::listCount(int id) const {
+    const Control* c = find(id);
+    if (!c)
+        return 0;
+    if (auto* list = qobject_cast<QListWidget*>(c->widget))
+        return list->count();
+    if (auto* combo = qobject_cast<QComboBox*>(c->widget))
+        return combo->count();
+    return 0;
+}
+
+std::string QtDialogHost::listText(int id, int index) const {
+    const Control* c = find(id);
+    if (!c || index < 0 || index >= listCount(id))
+        return {};
+    if (auto* list = qobject_cast<QListWidget*>(c->widget))
+        return fromQt(list->item(index)->text());
+    if (auto* combo = qobject_cast<QComboBox*>(c->widget))
+        return fromQt(combo->itemText(index));
+    return {};
+}
+
+int QtDialogHost::listSelected(int id) const {
+    const Control* c = find(id);
+    if (!c)
+        return -1;
+    if (auto* combo = qobject_cast<QComboBox*>(c->widget))
+        return combo->currentIndex();
+    auto* list = qobject_cast<QListWidget*>(c->widget);
+    if (!list)
+        return -1;
+    if (c->control.styles & kStyleMultiSelect)
+        return list->currentRow();
+    const auto selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
+void QtDialogHost::listSelect(int id, int index) {
+    const Control* c = find(id);
+    if (!c)
+        return;
+    if (index < -1 || index >= listCount(id))
+        index = -1;
+    const QSignalBlocker block(c->widget);
+    if (auto* combo = qobject_cast<QComboBox*>(c->widget)) {
+        combo->setCurrentIndex(index);
+    } else if (auto* list = qobject_cast<QListWidget*>(c->widget)) {
+        list->clearSelection();
+        if (index >= 0) {
+            list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+        } else {
+            list->setCurrentRow(-1);
+        }
+    }
+}
+
+bool QtDialogHost::listIsSelected(int id, int index) const {
+    const Control* c = find(id);
+    auto* list = c ? qobject_cast<QListWidget*>(c->widget) : nullptr;
+    if (!list)
+        return c && index >= 0 && listSelected(id) == index;
+    QListWidgetItem* item = list->item(index);
+    return item && item->isSelected();
+}
+
+void QtDialogHost::listSetSelected(int id, int index, bool selected) {
+    const Control* c = find(id);
+    auto* list = c ? qobject_cast<QListWidget*>(c->widget) : nullptr;
+    if (!list) {
+        if (c && selected)
+            listSelect(id, index);
+        return;
+    }
+    QListWidgetItem* item = list->item(index);
+    if (!item)
+        return;
+    const QSignalBlocker block(list);
+    if (!(c->control.styles & kStyleMultiSelect) && selected)
+        list->clearSelection();
+    item->setSelected(selected);
+}
+
+MessageAnswer QtDialogHost::message(const std::string& text, const std::string& caption,
+                                    MessageButtons buttons, MessageAnswer defaultAnswer) {
+    return showQtMessageBox(window_, text, caption, buttons, defaultAnswer);
+}
+
+void QtDialogHost::endDialog(int result) {
+    if (closed_)
+        return;
+    closed_ = true;
+    result_ = result;
+    window_->done(result);
+}
+
+int QtDialogRunner::run(const DialogTemplate& dialogTemplate, Dialog& dialog) {
+    QtDialogHost host(dialogTemplate, parent_);
+    return host.exec(dialog);
+}
+
+namespace {
+
+std::function<MessageAnswer(const QtMessageRequest&)>& messageBoxHook() {
+    static std::function<MessageAnswer(const QtMessageRequest&)> hook;
+    return hook;
+}
+
+QMessageBox::StandardButton standardButton(MessageAnswer answer) {
+    switch (answer) {
+        case MessageAnswer::Ok:
+            return QMessageBox::Ok;
+        case MessageAnswer::Cancel:
+            return QMessageBox::Cancel;
+        case MessageAnswer::Yes:
+            return QMessageBox::Yes;
+        case MessageAnswer::No:
+            return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+}  // namespace
+
+void setQtMessageBoxHook(std::function<MessageAnswer(const QtMessageRequest&)> hook) {
+    messageBoxHook() = std::move(hook);
+}
+
+MessageAnswer showQtMessageBox(QWidget* parent, const std::string& text, const std::string& caption,
+                               MessageButtons buttons, MessageAnswer defaultAnswer) {
+    if (const auto& hook = messageBoxHook())
+        return hook(QtMessageRequest{text, caption, buttons, defaultAnswer});
+    QMessageBox box(parent);
+    box.setWindowTitle(toQt(caption));
+    box.setText(toQt(text));
+    box.setIcon(caption.starts_with("Error") || caption == "File Save Error" ||
+                        caption == "Device Error"
+                    ? QMessageBox::Critical
+                : caption == "Warning" ? QMessageBox::Warning
+                                       : QMessageBox::Information);
+    switch (buttons) {
+        case MessageButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case MessageButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case MessageButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+    }
+    box.setDefaultButton(standardButton(defaultAnswer));
+    switch (box.exec()) {
+        case QMessageBox::Cancel:
+            return MessageAnswer::Cancel;
+        case QMessageBox::Yes:
+            return MessageAnswer::Yes;
+        case QMessageBox::No:
+            return MessageAnswer::No;
+        case QMessageBox::Ok:
+            return MessageAnswer::Ok;
+        default:
+            // Closed without a button: what Escape would have given.
+            return buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel
+                   : buttons == MessageButtons::YesNo  ? MessageAnswer::No
+                                                       : MessageAnswer::Ok;
+    }
+}
+
+}  // namespace scoralis
