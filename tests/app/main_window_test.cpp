@@ -21,6 +21,8 @@
 #include "app/report_printer.h"
 #include "file/contest_writer.h"
 #include "platform/report_file.h"
+#include "reasons/reasons_order_report.h"
+#include "reports/report_catalog.h"
 #include "support/fake_services.h"
 
 namespace scoralis {
@@ -189,14 +191,51 @@ TEST_F(MainWindowTest, ReportCommandReplacesTheViewAndResetsBothPositions) {
     EXPECT_EQ(window.view().metrics().lineCount(), lines);
 }
 
-TEST_F(MainWindowTest, EveryReportCommandOfTheCatalogueShowsItsReport) {
+TEST_F(MainWindowTest, EveryReportCommandShowsItsReport) {
     window.openAtStart(kSample);
-    for (const int id : {32837, 32838, 32839, 32842, 32855, 32796, 32799, 32798, 32827, 32801,
-                         32804, 32803, 32830, 32810}) {
+    const struct {
+        int id;
+        const char* report;
+    } commands[] = {
+        {32837, "classes"},
+        {32838, "group-assignments"},
+        {32839, "round-assignments"},
+        {32842, "official-placings"},
+        {32840, "teams"},
+        {32853, "contestants"},
+        {32841, "reasons-order"},
+        {32869, "reasons-rooms"},
+        {32855, "tie-breakers"},
+        {32796, "high-individual-overall"},
+        {32799, "high-individual-placings"},
+        {32798, "high-individual-reasons"},
+        {32827, "high-individual-questions"},
+        {32801, "high-team-overall"},
+        {32804, "high-team-placings"},
+        {32803, "high-team-reasons"},
+        {32830, "high-team-questions"},
+        {32810, "total-summary"},
+        {32846, "verify-letter-scores"},
+        {32847, "verify-placings-by-team"},
+        {32848, "verify-questions-scores"},
+        {32845, "reasons-scores-by-team"},
+        {32849, "zero-scores"},
+        {32850, "zero-reasons"},
+        {32851, "zero-questions"},
+    };
+    for (const auto& command : commands) {
+        const ReportEntry* entry = reportCatalog().find(command.report);
+        ASSERT_NE(entry, nullptr) << command.report;
+        ReportText expected;
+        entry->run(window.session().document, ReportArgs{}, expected);
         window.session().report.setWelcome();
-        window.runCommand(id);
-        EXPECT_NE(report(), "Welcome to Scoralis!\n") << id;
+        window.view().scrollVertically(ScrollRequest::Bottom);
+        window.runCommand(command.id);
+        EXPECT_EQ(report(), expected.text()) << command.report;
+        EXPECT_NE(report(), "Welcome to Scoralis!\n") << command.report;
+        EXPECT_EQ(window.view().metrics().verticalPosition(), 0);
     }
+    EXPECT_TRUE(messageBoxHook().shown.empty());
 }
 
 TEST_F(MainWindowTest, KeysAndWheelScrollTheReport) {
@@ -314,7 +353,12 @@ TEST_F(MainWindowTest, PrintWritesPagesAndCancelPrintsNothing) {
 }
 
 TEST_F(MainWindowTest, GenerateReasonsOrderAsksFirst) {
+    testing::TempDir dir;
+    const std::string path = dir.file("contest.scl");
+    testing::writeFileBytes(path, testing::readFileBytes(kSample));
+    window.openAtStart(path);
     showReport("kept\n");
+    const ReasonsOrder before = window.session().document.reasonsOrder;
     window.runCommand(32867);  // default button: Cancel
     ASSERT_EQ(messageBoxHook().shown.size(), 1u);
     const auto& question = messageBoxHook().shown[0];
@@ -325,6 +369,35 @@ TEST_F(MainWindowTest, GenerateReasonsOrderAsksFirst) {
     EXPECT_EQ(question.buttons, MessageButtons::OkCancel);
     EXPECT_EQ(question.defaultAnswer, MessageAnswer::Cancel);
     EXPECT_EQ(report(), "kept\n");
+    EXPECT_EQ(window.session().document.reasonsOrder, before);
+
+    // OK: a new order, saved to the contest's file, and its report on display.
+    const std::string oldBytes = testing::readFileBytes(path);
+    messageBoxHook().answers.push_back(MessageAnswer::Ok);
+    window.runCommand(32867);
+    ReportText expected;
+    writeReasonsOrderReport(window.session().document, false, expected);
+    EXPECT_EQ(report(), expected.text());
+    EXPECT_EQ(messageBoxHook().shown.size(), 2u);
+    EXPECT_FALSE(window.session().document.reasonsOrder.table.empty());
+    EXPECT_NE(testing::readFileBytes(path), oldBytes);
+}
+
+TEST_F(MainWindowTest, RefusedGenerationStillShowsTheReasonsOrder) {
+    // One reasons group for two reasons classes: refused, and the report shown all the same.
+    window.session().document.settings.numReasonsGroups = 1;
+    window.session().document.classes.resize(2);
+    for (auto& contestClass : window.session().document.classes)
+        contestClass.hasReasons = true;
+    showReport("kept\n");
+    messageBoxHook().answers.push_back(MessageAnswer::Ok);
+    window.runCommand(32867);
+    ASSERT_EQ(messageBoxHook().shown.size(), 2u);
+    EXPECT_EQ(messageBoxHook().shown[1].caption, "Error");
+    ReportText expected;
+    writeReasonsOrderReport(window.session().document, false, expected);
+    EXPECT_EQ(report(), expected.text());
+    EXPECT_TRUE(fileChooserHook().saveRequests.empty());
 }
 
 TEST_F(MainWindowTest, InputReasonsScoresNeedsAReasonsOrder) {
