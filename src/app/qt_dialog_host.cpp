@@ -165,7 +165,10 @@ void QtDialogHost::build() {
                 break;
             case ControlKind::Button: {
                 auto* button = new QPushButton(toQt(c.label), window_);
+                // Only the dialog moves the default button, and a click leaves the focus where it
+                // was, as the in-memory host does.
                 button->setAutoDefault(false);
+                button->setFocusPolicy(Qt::TabFocus);
                 QObject::connect(button, &QPushButton::clicked, window_, [this, id = c.id] {
                     if (live())
                         dialog_->command(*this, id);
@@ -189,6 +192,7 @@ void QtDialogHost::build() {
                     if (live())
                         dialog_->command(*this, id);
                 });
+                button->setFocusPolicy(Qt::TabFocus);
                 w = button;
                 break;
             }
@@ -339,7 +343,13 @@ void QtDialogHost::setText(int id, const std::string& text) {
         edit->setValidator(nullptr);
         const int limit = edit->maxLength();
         edit->setMaxLength(32767);
-        edit->setText(toQt(text));
+        const QString shown = toQt(text);
+        // Setting a box's text tells the dialog even when the text stays the same, as the
+        // window system does.
+        const bool same = edit->text() == shown;
+        edit->setText(shown);
+        if (same && live())
+            dialog_->textChanged(*this, id);
         edit->setMaxLength(limit);
         edit->setValidator(validator);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(c->widget)) {
