@@ -1,7 +1,31 @@
 // The desktop program's entry point.
 #include <QApplication>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/main_window.h"
+#include "app/print_command.h"
 
 int main(int argc, char** argv) {
+    // `scoralis print ...` renders to a PDF file and needs no display.
+    const bool printCommand = argc > 1 && std::strcmp(argv[1], "print") == 0;
+    if (printCommand && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
     QApplication app(argc, argv);
+    QApplication::setApplicationName("Scoralis");
+    QApplication::setWindowIcon(QIcon(":/scoralis/icon-large.png"));
+    if (printCommand) {
+        std::vector<std::string> args;
+        for (int i = 2; i < argc; ++i)
+            args.emplace_back(argv[i]);
+        return scoralis::runPrintCommand(args);
+    }
+
+    scoralis::MainWindow window;
+    window.show();
+    window.openAtStart(scoralis::commandLineText(QApplication::arguments().mid(1)));
+    app.exec();
     return 0;
 }

@@ -12,8 +12,10 @@ using Args = std::vector<std::string>;
 int runReport(const Args& args);
 int runCheck(const Args& args);
 int runRescore(const Args& args);
+int runPages(const Args& args);
 // Plays a dialog script from standard input; also 2 when the script is wrong.
 int runDialog(const Args& args);
+int runGenerateReasonsOrder(const Args& args);
 
 // Writes bytes to standard output unchanged.
 void writeOut(const std::string& bytes);

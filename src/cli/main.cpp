@@ -23,7 +23,9 @@ const Command kCommands[] = {
     {"report", "report REPORT CONTEST.scl [options]   write a report to standard output", runReport},
     {"check", "check CONTEST.scl                      read a contest and summarise it", runCheck},
     {"rescore", "rescore CONTEST.scl                    recompute every placing score and save", runRescore},
+    {"pages", "pages REPORT CONTEST.scl --lines-per-page L [--small] [--printed-at TEXT] [options]   printed pages as text", runPages},
     {"dialog", "dialog DIALOG CONTEST.scl [--new] < SCRIPT  play a dialog script", runDialog},
+    {"generate-reasons-order", "generate-reasons-order CONTEST.scl [--seed N]   deal the reasons order, save, show it", runGenerateReasonsOrder},
 };
 
 void printHelp() {

@@ -1,10 +1,38 @@
-// The score entry dialog commands.
+// The score entry dialog commands: each puts the welcome text up first, as the shell does before
+// any data-entry dialog, then runs the dialog, which saves as it closes.
 #include "dialogs/dialog_catalog.h"
+#include "dialogs/edit_contestants_dialog.h"
+#include "dialogs/lookup_scores_dialog.h"
+#include "dialogs/placings_by_group_dialog.h"
+#include "dialogs/questions_by_group_dialog.h"
+#include "dialogs/reasons_by_group_dialog.h"
 
 namespace scoralis {
 
+namespace {
+
+template <typename DialogType>
+DialogCommand scoreEntryCommand(std::string name, int commandId, DialogTemplate (*makeTemplate)()) {
+    return {std::move(name), commandId, [makeTemplate](Session& session, DialogRunner& runner) {
+                session.report.setWelcome();
+                DialogType dialog(session);
+                runner.run(makeTemplate(), dialog);
+            }};
+}
+
+}  // namespace
+
 void addScoreEntryDialogs(DialogCatalog& catalog) {
-    (void)catalog;
+    catalog.add(scoreEntryCommand<EditContestantsDialog>("edit-contestants", 32856,
+                                                         editContestantsDialogTemplate));
+    catalog.add(scoreEntryCommand<PlacingsByGroupDialog>("input-placings", 32822,
+                                                         placingsByGroupDialogTemplate));
+    catalog.add(scoreEntryCommand<QuestionsByGroupDialog>("input-questions", 32826,
+                                                          questionsByGroupDialogTemplate));
+    catalog.add(scoreEntryCommand<ReasonsByGroupDialog>("input-reasons", 32823,
+                                                        reasonsByGroupDialogTemplate));
+    catalog.add(
+        scoreEntryCommand<LookupScoresDialog>("lookup-scores", 32791, lookupScoresDialogTemplate));
 }
 
 }  // namespace scoralis

@@ -12,6 +12,14 @@ namespace scoralis {
 
 namespace {
 
+SaveFaultHook faultHook = nullptr;
+
+bool faulted(SaveStep step) {
+    if (faultHook == nullptr || !faultHook(step)) return false;
+    errno = step == SaveStep::CreateTemporary ? EACCES : ENOSPC;
+    return true;
+}
+
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -27,6 +35,8 @@ bool writeAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
+void setSaveFaultHookForTesting(SaveFaultHook hook) { faultHook = hook; }
+
 bool writeFileAtomically(const std::string& path, std::string_view bytes) {
     if (path.empty()) return false;
     const size_t slash = path.find_last_of('/');
@@ -34,7 +44,7 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
     std::string temp = path + ".saving-XXXXXX";
     std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
+    const int fd = faulted(SaveStep::CreateTemporary) ? -1 : ::mkstemp(name.data());
     if (fd < 0) return false;
     temp.assign(name.data());
 
@@ -56,9 +66,11 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
 
     // A mode that cannot be set is no reason to lose the contents.
     (void)::fchmod(fd, mode);
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = faulted(SaveStep::Write) ? (writeAll(fd, bytes.substr(0, bytes.size() / 2)), false)
+                                       : writeAll(fd, bytes);
+    ok = ok && !faulted(SaveStep::Flush) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+    ok = ok && !faulted(SaveStep::Rename) && ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
         return false;

@@ -11,4 +11,13 @@ namespace scoralis {
 // as it was, and false is returned.
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
 
+// The steps of a save that the system can refuse.
+enum class SaveStep { CreateTemporary, Write, Flush, Rename };
+
+// Test seam: with a hook set, each step first asks it, and a true answer makes the step fail as
+// the system would (a refused write still writes half the bytes, like a disk filling up). The
+// program never sets it; nullptr removes it.
+using SaveFaultHook = bool (*)(SaveStep step);
+void setSaveFaultHookForTesting(SaveFaultHook hook);
+
 }  // namespace scoralis

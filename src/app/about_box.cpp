@@ -1,0 +1,32 @@
+#include "app/about_box.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace scoralis {
+
+void runAboutBox(QWidget* owner) {
+    QDialog box(owner);
+    box.setObjectName("AboutBox");
+    box.setWindowTitle("About Scoralis");
+    auto* layout = new QHBoxLayout(&box);
+    auto* picture = new QLabel(&box);
+    picture->setPixmap(QPixmap(":/scoralis/about.png"));
+    layout->addWidget(picture, 0, Qt::AlignTop);
+    auto* column = new QVBoxLayout;
+    column->addWidget(new QLabel("Scoralis Initial Version", &box));
+    column->addWidget(new QLabel("November 11, 2008", &box));
+    column->addStretch();
+    auto* ok = new QPushButton("OK", &box);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+    column->addWidget(ok, 0, Qt::AlignRight);
+    layout->addLayout(column);
+    box.exec();
+}
+
+}  // namespace scoralis

@@ -1,0 +1,243 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QShortcut>
+
+#include "app/about_box.h"
+#include "app/clipboard_copy.h"
+#include "app/dialog_commands.h"
+#include "app/help_manual.h"
+#include "app/menu_table.h"
+#include "app/qt_text.h"
+#include "app/report_printer.h"
+#include "app/window_title.h"
+#include "file/contest_reader.h"
+#include "file/contest_writer.h"
+#include "platform/report_file.h"
+#include "reports/report_catalog.h"
+
+namespace scoralis {
+
+namespace {
+
+const char* const kGenerateQuestion =
+    "This will auto generate a new Reasons Order and overwrite any previous edits to Reasons "
+    "Order.  Continue?";
+const char* const kNoReasonsOrderText =
+    "You must first generate a reasons order before entering reasons scores.\nSelect the Generate "
+    "Reasons Order option in the Setup menu to do this.";
+
+}  // namespace
+
+std::string commandLineText(const QStringList& arguments) {
+    return toPath(arguments.join(QLatin1Char(' ')));
+}
+
+MainWindow::MainWindow() {
+    resetToDefaults(document_);
+    report_.setWelcome();
+    QIcon icon(":/scoralis/icon-large.png");
+    icon.addFile(":/scoralis/icon-small.png");
+    setWindowIcon(icon);
+    setWindowTitle(windowTitleOf(false, currentPath_, document_.settings.contestName));
+    view_ = new ReportView(report_, this);
+    setCentralWidget(view_);
+    buildMenus();
+    // Alt+? and Alt+/ open the About box.
+    for (const QKeySequence& keys : {QKeySequence(Qt::ALT | Qt::Key_Question),
+                                     QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Question),
+                                     QKeySequence(Qt::ALT | Qt::Key_Slash)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this] { runCommand(command::kAbout); });
+    }
+    resize(900, 650);
+    view_->setFocus();
+}
+
+void MainWindow::buildMenus() {
+    for (const Menu& menu : menuTable()) {
+        QMenu* qmenu = menuBar()->addMenu(QString::fromLatin1(menu.title));
+        for (const MenuItem& item : menu.items) {
+            if (item.id == 0) {
+                qmenu->addSeparator();
+                continue;
+            }
+            QAction* action = qmenu->addAction(QString::fromLatin1(item.text));
+            action->setData(item.id);
+            const int id = item.id;
+            connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
+            actions_[id] = action;
+        }
+    }
+}
+
+QAction* MainWindow::action(int id) const {
+    const auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::setTitle(bool withFile) {
+    setWindowTitle(windowTitleOf(withFile, currentPath_, document_.settings.contestName));
+}
+
+void MainWindow::refresh() {
+    view_->refresh();
+}
+
+void MainWindow::openAtStart(const std::string& fileName) {
+    if (fileName.empty())
+        return;
+    if (readContest(session_, fileName)) {
+        setTitle(true);
+        report_.setWelcome();
+        refresh();
+    } else {
+        newContest();
+    }
+}
+
+void MainWindow::newContest() {
+    resetToDefaults(document_);
+    currentPath_.clear();
+    setTitle(false);
+    report_.setWelcome();
+    refresh();
+}
+
+void MainWindow::runReport(const char* name) {
+    const ReportEntry* entry = reportCatalog().find(name);
+    if (!entry)
+        return;  // not produced yet: the command does nothing
+    entry->run(document_, ReportArgs{}, report_);
+    refresh();
+}
+
+void MainWindow::generateReasonsOrderCommand() {
+    if (session_.messages.show(kGenerateQuestion, "Warning", MessageButtons::OkCancel,
+                               MessageAnswer::Cancel) != MessageAnswer::Ok)
+        return;
+    // The report is shown whatever the generation did.
+    if (const ReportEntry* entry = reportCatalog().find("reasons-order"))
+        entry->run(document_, ReportArgs{}, report_);
+    refresh();
+}
+
+void MainWindow::inputReasonsScores() {
+    report_.setWelcome();
+    refresh();
+    if (document_.reasonsOrder.table.empty()) {
+        session_.messages.show(kNoReasonsOrderText, "Information");
+        refresh();
+        return;
+    }
+    if (runDialogCommand(command::kInputReasonsScores, session_, this))
+        refresh();
+}
+
+void MainWindow::runDialog(int id, bool setsTitle) {
+    // The dialog command does the welcome text, saving and any report itself.
+    if (!runDialogCommand(id, session_, this))
+        return;
+    if (setsTitle)
+        setTitle(true);
+    refresh();
+}
+
+void MainWindow::runCommand(int id) {
+    if (const char* report = reportNameOfCommand(id)) {
+        runReport(report);
+        return;
+    }
+    switch (id) {
+        case command::kNewContest:
+            newContest();
+            break;
+        case command::kOpenContest:
+            readContest(session_, {});
+            setTitle(true);
+            report_.setWelcome();
+            refresh();
+            break;
+        case command::kSaveContest:
+        case command::kSaveContestAs:
+            saveContest(session_, id == command::kSaveContestAs || currentPath_.empty());
+            setTitle(true);
+            refresh();
+            break;
+        case command::kPrint:
+        case command::kPrintSmallFont:
+            printReport(this, session_, id == command::kPrintSmallFont);
+            refresh();
+            break;
+        case command::kSaveReportToFile:
+            saveReportToFile(session_);
+            refresh();
+            break;
+        case command::kExit:
+            close();
+            break;
+        case command::kCopy:
+            if (copyReportToClipboard(report_, messages_))
+                refresh();
+            break;
+        case command::kSetupContest:
+        case command::kSetupClasses:
+        case command::kSetupTeams:
+        case command::kEditContestants:
+            runDialog(id, true);
+            break;
+        case command::kGenerateReasonsOrder:
+            generateReasonsOrderCommand();
+            break;
+        case command::kInputReasonsScores:
+            inputReasonsScores();
+            break;
+        case command::kHelp:
+            openManual(messages_);
+            refresh();
+            break;
+        case command::kAbout:
+            runAboutBox(this);
+            refresh();
+            break;
+        default:
+            // The other dialogs: reasons order editor, score entry, custom report, sheets, rounds.
+            runDialog(id, false);
+            break;
+    }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_PageUp:
+            view_->scrollVertically(ScrollRequest::PageUp);
+            break;
+        case Qt::Key_PageDown:
+            view_->scrollVertically(ScrollRequest::PageDown);
+            break;
+        case Qt::Key_Home:
+            view_->scrollVertically(ScrollRequest::Top);
+            break;
+        case Qt::Key_End:
+            view_->scrollVertically(ScrollRequest::Bottom);
+            break;
+        case Qt::Key_Up:
+            view_->scrollVertically(ScrollRequest::LineUp);
+            break;
+        case Qt::Key_Down:
+            view_->scrollVertically(ScrollRequest::LineDown);
+            break;
+        case Qt::Key_F1:
+        case Qt::Key_Help:
+            openManual(messages_);
+            break;  // without refreshing the view
+        default:
+            QMainWindow::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+}  // namespace scoralis

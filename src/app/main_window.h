@@ -1,0 +1,60 @@
+#pragma once
+// The one main window: it owns the session (contest, report, current path), the menu bar and the
+// report view, and turns every menu command and key into a call of the part that does the work.
+
+#include <QMainWindow>
+#include <map>
+#include <string>
+
+#include "app/qt_file_chooser.h"
+#include "app/qt_message_boxes.h"
+#include "app/report_view.h"
+#include "platform/session.h"
+
+class QAction;
+
+namespace scoralis {
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    MainWindow();
+
+    // The contest named on the command line: read it, or fall back to New Contest.
+    void openAtStart(const std::string& fileName);
+    // Runs a menu command to its end; ids without a command do nothing.
+    void runCommand(int id);
+
+    Session& session() { return session_; }
+    ReportView& view() { return *view_; }
+    QAction* action(int id) const;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void buildMenus();
+    void setTitle(bool withFile);
+    void refresh();
+    void newContest();
+    void runReport(const char* name);
+    void generateReasonsOrderCommand();
+    void inputReasonsScores();
+    void runDialog(int id, bool setsTitle);
+
+    ContestDocument document_;
+    ReportText report_;
+    std::string currentPath_;
+    QtMessageBoxes messages_{this};
+    QtFileChooser files_{this};
+    Session session_{document_, report_, currentPath_, messages_, files_};
+    ReportView* view_ = nullptr;
+    std::map<int, QAction*> actions_;
+};
+
+// The command line as one text: the arguments joined by single blanks, so that a path with
+// blanks names the same file quoted or not.
+std::string commandLineText(const QStringList& arguments);
+
+}  // namespace scoralis

@@ -1,0 +1,88 @@
+#include "app/print_command.h"
+
+#include <QPrinter>
+#include <cstdio>
+
+#include "app/qt_text.h"
+#include "app/report_printer.h"
+#include "file/contest_reader.h"
+#include "platform/report_invocation.h"
+
+namespace scoralis {
+
+namespace {
+
+const std::vector<ReportOption> kPrintOptions = {
+    {"--pdf", true, "OUT.pdf"},
+    {"--small", false, ""},
+    {"--printed-at", true, "TEXT"},
+};
+
+int usage(const ReportEntry* entry, const std::string& why) {
+    std::fprintf(
+        stderr,
+        "usage: scoralis print %s CONTEST.scl --pdf OUT.pdf [--small] [--printed-at TEXT]%s%s\n",
+        entry ? reportOptionsUsage(*entry).c_str() : "REPORT", entry ? "" : " [options]",
+        why.empty() ? "" : (" (" + why + ")").c_str());
+    return 2;
+}
+
+// Refusals of the contest file go to standard error; nothing waits for an answer.
+class StderrMessages : public MessageBoxes {
+  public:
+    MessageAnswer show(const std::string& text, const std::string&, MessageButtons,
+                       MessageAnswer defaultAnswer) override {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        return defaultAnswer;
+    }
+};
+
+class NoFileChooser : public FileChooser {
+  public:
+    std::optional<std::string> chooseOpenFile(const FileChooserSpec&) override { return {}; }
+    std::optional<std::string> chooseSaveFile(const FileChooserSpec&) override { return {}; }
+};
+
+}  // namespace
+
+int runPrintCommand(const std::vector<std::string>& args) {
+    ReportInvocation call;
+    if (const auto error = parseReportInvocation(args, kPrintOptions, call))
+        return usage(call.entry, error->message);
+    const std::string* pdf = call.options.value("--pdf");
+    if (!pdf || pdf->empty())
+        return usage(call.entry, "--pdf is needed");
+    const std::string pdfPath = *pdf;
+    const bool small = call.options.flags.count("--small") > 0;
+    const std::string* given = call.options.value("--printed-at");
+    const std::string printedAt = given ? *given : printedAtNow();
+    for (const auto& option : kPrintOptions) {
+        call.options.values.erase(option.name);
+        call.options.flags.erase(option.name);
+    }
+
+    ContestDocument document;
+    resetToDefaults(document);
+    ReportText report;
+    std::string currentPath;
+    StderrMessages messages;
+    NoFileChooser files;
+    Session session{document, report, currentPath, messages, files};
+    if (!readContest(session, call.contestPath))
+        return 1;
+    report.setWelcome();
+    if (auto error = call.entry->run(document, call.options, report))
+        return usage(call.entry, *error);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fromPath(pdfPath));
+    printer.setResolution(600);
+    if (!printPages(printer, report.text(), printHeadingOf(document, printedAt), small)) {
+        std::fprintf(stderr, "%s: the PDF file could not be written\n", pdfPath.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace scoralis

@@ -1,0 +1,75 @@
+#include "app/qt_file_chooser.h"
+
+#include <QFileDialog>
+
+#include "app/qt_text.h"
+
+namespace scoralis {
+
+FileChooserHook& fileChooserHook() {
+    static FileChooserHook hook;
+    return hook;
+}
+
+QStringList nameFiltersOf(const FileChooserSpec& spec) {
+    QStringList filters;
+    for (const auto& filter : spec.filters)
+        filters << QString::fromStdString(filter.label + " (" + filter.pattern + ")");
+    return filters;
+}
+
+std::string withDefaultExtension(const std::string& path, const std::string& extension) {
+    if (extension.empty() || path.empty())
+        return path;
+    const size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || name.find('.') != std::string::npos)
+        return path;
+    return path + "." + extension;
+}
+
+std::optional<std::string> QtFileChooser::chooseOpenFile(const FileChooserSpec& spec) {
+    return choose(spec, false);
+}
+
+std::optional<std::string> QtFileChooser::chooseSaveFile(const FileChooserSpec& spec) {
+    return choose(spec, true);
+}
+
+std::optional<std::string> QtFileChooser::choose(const FileChooserSpec& spec, bool forSave) {
+    FileChooserHook& hook = fileChooserHook();
+    if (hook.armed) {
+        (forSave ? hook.saveRequests : hook.openRequests).push_back(spec);
+        if (hook.answers.empty())
+            return std::nullopt;
+        auto answer = hook.answers.front();
+        hook.answers.pop_front();
+        return answer;
+    }
+
+    QFileDialog dialog(owner_);
+    dialog.setNameFilters(nameFiltersOf(spec));
+    dialog.selectNameFilter(dialog.nameFilters().value(0));
+    dialog.setDefaultSuffix(QString::fromStdString(spec.defaultExtension));
+    if (forSave) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.overwritePrompt);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    std::string path = toPath(dialog.selectedFiles().front());
+    // Some native choosers hand back the typed name without the default extension.
+    if (forSave)
+        path = withDefaultExtension(path, spec.defaultExtension);
+    // The name field holds maxPathLength characters with its terminator; a longer name is refused
+    // by the chooser as the name field's overflow.
+    if (path.empty() || path.size() >= spec.maxPathLength)
+        return std::nullopt;
+    return path;
+}
+
+}  // namespace scoralis

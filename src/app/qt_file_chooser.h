@@ -1,0 +1,42 @@
+#pragma once
+// The system's open-file and save-file choosers.
+
+#include <QPointer>
+#include <QWidget>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/file_chooser.h"
+
+namespace scoralis {
+
+// Tests answer the choosers through this hook: while it is armed, a chooser records its settings
+// and returns the next queued answer (a cancel when none is left).
+struct FileChooserHook {
+    bool armed = false;
+    std::deque<std::optional<std::string>> answers;
+    std::vector<FileChooserSpec> openRequests;
+    std::vector<FileChooserSpec> saveRequests;
+    void arm() { *this = {}, armed = true; }
+};
+FileChooserHook& fileChooserHook();
+
+// The chooser's filter list: "Scoralis (*.scl);;All (*.*)".
+QStringList nameFiltersOf(const FileChooserSpec& spec);
+// The default extension is added when the last part of the name has none.
+std::string withDefaultExtension(const std::string& path, const std::string& extension);
+
+class QtFileChooser : public FileChooser {
+  public:
+    explicit QtFileChooser(QWidget* owner) : owner_(owner) {}
+    std::optional<std::string> chooseOpenFile(const FileChooserSpec& spec) override;
+    std::optional<std::string> chooseSaveFile(const FileChooserSpec& spec) override;
+
+  private:
+    std::optional<std::string> choose(const FileChooserSpec& spec, bool forSave);
+    QPointer<QWidget> owner_;
+};
+
+}  // namespace scoralis

@@ -1,0 +1,89 @@
+#include "app/qt_message_boxes.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/qt_text.h"
+
+namespace scoralis {
+
+MessageBoxHook& messageBoxHook() {
+    static MessageBoxHook hook;
+    return hook;
+}
+
+namespace {
+
+QMessageBox::Icon iconFor(const std::string& caption) {
+    if (caption == "Information")
+        return QMessageBox::Information;
+    if (caption == "Warning")
+        return QMessageBox::Warning;
+    if (caption.rfind("Error", 0) == 0 || caption == "File Save Error" || caption == "Device Error")
+        return QMessageBox::Critical;
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton buttonOf(MessageAnswer answer) {
+    switch (answer) {
+        case MessageAnswer::Ok:
+            return QMessageBox::Ok;
+        case MessageAnswer::Cancel:
+            return QMessageBox::Cancel;
+        case MessageAnswer::Yes:
+            return QMessageBox::Yes;
+        case MessageAnswer::No:
+            return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+}  // namespace
+
+MessageAnswer QtMessageBoxes::show(const std::string& text, const std::string& caption,
+                                   MessageButtons buttons, MessageAnswer defaultAnswer) {
+    MessageBoxHook& hook = messageBoxHook();
+    if (hook.armed) {
+        hook.shown.push_back({text, caption, buttons, defaultAnswer});
+        if (hook.answers.empty())
+            return defaultAnswer;
+        const MessageAnswer answer = hook.answers.front();
+        hook.answers.pop_front();
+        return answer;
+    }
+
+    QMessageBox box(iconFor(caption), fromCodePage(caption), fromCodePage(text),
+                    QMessageBox::NoButton, owner_);
+    box.setTextFormat(Qt::PlainText);
+    struct Choice {
+        QMessageBox::StandardButton button;
+        MessageAnswer answer;
+    };
+    std::vector<Choice> choices;
+    switch (buttons) {
+        case MessageButtons::Ok:
+            choices = {{QMessageBox::Ok, MessageAnswer::Ok}};
+            break;
+        case MessageButtons::OkCancel:
+            choices = {{QMessageBox::Ok, MessageAnswer::Ok},
+                       {QMessageBox::Cancel, MessageAnswer::Cancel}};
+            break;
+        case MessageButtons::YesNo:
+            choices = {{QMessageBox::Yes, MessageAnswer::Yes},
+                       {QMessageBox::No, MessageAnswer::No}};
+            break;
+    }
+    for (const auto& choice : choices)
+        box.addButton(choice.button);
+    box.setDefaultButton(buttonOf(defaultAnswer));
+    // Escape and the close box answer as the second button would, or OK when there is one.
+    box.setEscapeButton(box.button(choices.back().button));
+    box.exec();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (const auto& choice : choices)
+        if (choice.button == clicked)
+            return choice.answer;
+    return choices.back().answer;
+}
+
+}  // namespace scoralis

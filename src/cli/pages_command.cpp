@@ -1,0 +1,58 @@
+// `pages`: the printed pages of a report as text, exactly as Print lays them out.
+#include "cli/cli_session.h"
+#include "cli/commands.h"
+#include "platform/print_layout.h"
+#include "platform/report_invocation.h"
+
+namespace scoralis::cli {
+
+namespace {
+
+// Far more than any sheet holds; it keeps the text output bounded.
+constexpr long long kMostLinesPerPage = 10000;
+
+const std::vector<ReportOption> kPageOptions = {
+    {"--lines-per-page", true, "L"},
+    {"--small", false, ""},
+    {"--printed-at", true, "TEXT"},
+};
+
+std::string pagesUsage(const ReportEntry* entry) {
+    return "scoralis-cli pages " + (entry ? reportOptionsUsage(*entry) : std::string("REPORT")) +
+           " CONTEST.scl --lines-per-page L [--small] [--printed-at TEXT]" +
+           (entry ? "" : " [options]");
+}
+
+}  // namespace
+
+int runPages(const Args& args) {
+    ReportInvocation call;
+    if (const auto error = parseReportInvocation(args, kPageOptions, call))
+        return usage(pagesUsage(call.entry) +
+                     (error->message.empty() ? "" : " (" + error->message + ")"));
+    const std::string* lines = call.options.value("--lines-per-page");
+    const auto linesPerPage = lines ? parseWholeNumber(*lines) : std::nullopt;
+    if (!linesPerPage || *linesPerPage < 1 || *linesPerPage > kMostLinesPerPage)
+        return usage(pagesUsage(call.entry) + " (--lines-per-page must be 1 to 10000)");
+    const bool small = call.options.flags.count("--small") > 0;
+    const std::string* given = call.options.value("--printed-at");
+    const std::string printedAt = given ? *given : printedAtNow();
+    for (const auto& option : kPageOptions) {
+        call.options.values.erase(option.name);
+        call.options.flags.erase(option.name);
+    }
+
+    CliSession cli;
+    if (!cli.open(call.contestPath))
+        return 1;
+    if (auto error = call.entry->run(cli.document, call.options, cli.report))
+        return usage(pagesUsage(call.entry) + " (" + *error + ")");
+    const auto& settings = cli.document.settings;
+    const PrintHeading heading{settings.contestName, settings.contestDate, settings.divisionName,
+                               printedAt};
+    writeOut(formatPrintedPages(
+        layoutPrintedPages(cli.report.text(), heading, static_cast<int>(*linesPerPage), small)));
+    return 0;
+}
+
+}  // namespace scoralis::cli

@@ -1,0 +1,140 @@
+#include "dialogs/edit_contestants_dialog.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "file/contest_writer.h"
+#include "reasons/reasons_order.h"
+
+namespace scoralis {
+
+using namespace edit_contestants;
+
+DialogTemplate editContestantsDialogTemplate() {
+    return {145,
+            "Edit Contestants",
+            {
+                {kNumber, ControlKind::Edit, "Number", kStyleReadOnly},
+                {kName, ControlKind::Edit, "Contestant Name"},
+                {kGroup, ControlKind::Edit, "Group", kStyleReadOnly | kStyleUppercase},
+                {kList, ControlKind::ListBox, "", kStyleSorted},
+                {kUpdate, ControlKind::Button, "Update", kStyleDefault},
+                {kDelete, ControlKind::Button, "Delete"},
+                {kDone, ControlKind::Button, "Done"},
+            }};
+}
+
+std::string contestantListLine(const Contestant& contestant) {
+    return std::to_string(contestant.number) + " - " + contestant.group + " - " + contestant.name;
+}
+
+std::optional<int32_t> contestantNumberOfLine(const std::string& line) {
+    const size_t end = line.find(" - ");
+    if (end == std::string::npos)
+        return std::nullopt;
+    int32_t number = 0;
+    const char* last = line.data() + end;
+    const auto [ptr, ec] = std::from_chars(line.data(), last, number);
+    if (ec != std::errc() || ptr != last)
+        return std::nullopt;
+    return number;
+}
+
+void EditContestantsDialog::opened(DialogHost& host) {
+    // Sorted once here and added in order, so a large contest does not pay for an insertion per
+    // line; equal lines keep ascending number order, as adding them one by one would.
+    std::vector<std::string> lines;
+    for (const auto& [number, contestant] : session_.document.contestants)
+        if (!contestant.name.empty())
+            lines.push_back(contestantListLine(contestant));
+    std::stable_sort(lines.begin(), lines.end(), listLess);
+    host.listClear(kList);
+    for (const auto& line : lines)
+        host.listAdd(kList, line);
+}
+
+void EditContestantsDialog::command(DialogHost& host, int id) {
+    if (id == kUpdate)
+        update(host);
+    else if (id == kDelete)
+        remove(host);
+    else if (id == kDone)
+        done(host);
+}
+
+std::optional<int32_t> EditContestantsDialog::selectedNumber(const DialogHost& host) const {
+    const int selected = host.listSelected(kList);
+    if (selected < 0)
+        return std::nullopt;
+    return contestantNumberOfLine(host.listText(kList, selected));
+}
+
+void EditContestantsDialog::selectionChanged(DialogHost& host, int id) {
+    if (id != kList)
+        return;
+    const auto number = selectedNumber(host);
+    if (!number)
+        return;
+    const auto it = session_.document.contestants.find(*number);
+    if (it == session_.document.contestants.end())
+        return;
+    host.setNumber(kNumber, *number);
+    host.setText(kName, it->second.name);
+    host.setText(kGroup, std::string(1, it->second.group));
+    host.focus(kName);
+}
+
+void EditContestantsDialog::emptyBoxes(DialogHost& host) {
+    host.setText(kNumber, "");
+    host.setText(kName, "");
+    host.setText(kGroup, "");
+}
+
+void EditContestantsDialog::update(DialogHost& host) {
+    const int selected = host.listSelected(kList);
+    if (selected < 0) {
+        host.message("No Contestant Selected to Update.", "Warning");
+        return;
+    }
+    const std::string name = host.text(kName);
+    if (name.empty()) {
+        host.message("The name cannot be empty.", "Error");
+        emptyBoxes(host);
+        host.listSelect(kList, -1);
+        return;
+    }
+    // The line's own number: the Number field shows the same one and cannot be typed into.
+    const auto number = selectedNumber(host);
+    const auto it =
+        number ? session_.document.contestants.find(*number) : session_.document.contestants.end();
+    if (it == session_.document.contestants.end())
+        return;
+    it->second.name = name;
+    host.listDelete(kList, selected);
+    host.listAdd(kList, contestantListLine(it->second));
+    host.listSelect(kList, -1);
+    emptyBoxes(host);
+}
+
+void EditContestantsDialog::remove(DialogHost& host) {
+    const int selected = host.listSelected(kList);
+    if (selected < 0) {
+        host.message("No Contestant Selected to Delete.", "Warning");
+        return;
+    }
+    if (const auto number = selectedNumber(host)) {
+        // Team slots keep the number and read it as vacant; its scores stay.
+        removeFromReasonsOrder(session_.document, *number);
+        session_.document.contestants.erase(*number);
+    }
+    host.listDelete(kList, selected);
+    emptyBoxes(host);
+}
+
+void EditContestantsDialog::done(DialogHost& host) {
+    saveContestAsNeeded(session_);
+    host.endDialog(kIdOk);
+}
+
+}  // namespace scoralis
