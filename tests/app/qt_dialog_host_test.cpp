@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "app/dialog_commands.h"
+#include "app/qt_message_boxes.h"
 #include "dialogs/setup_classes_dialog.h"
 #include "support/fake_services.h"
 
@@ -173,41 +174,35 @@ TEST(QtDialogHost, ModalRunEndsWhenTheDialogSaysSo) {
     EXPECT_EQ(dialog.events, (std::vector<std::string>{"opened", "escape"}));
 }
 
-TEST(QtDialogHost, MessageBoxesGoThroughTheHook) {
-    std::vector<QtMessageRequest> seen;
-    setQtMessageBoxHook([&](const QtMessageRequest& r) {
-        seen.push_back(r);
-        return MessageAnswer::Ok;
-    });
+TEST(QtDialogHost, MessageBoxesGoThroughTheShellsHook) {
+    messageBoxHook().arm();
+    messageBoxHook().answers.push_back(MessageAnswer::Ok);
     QtDialogHost host(kTemplate, nullptr);
     EXPECT_EQ(host.message("Sure?", "Warning", MessageButtons::OkCancel, MessageAnswer::Cancel),
               MessageAnswer::Ok);
-    setQtMessageBoxHook(nullptr);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, "Sure?");
-    EXPECT_EQ(seen[0].caption, "Warning");
-    EXPECT_EQ(seen[0].buttons, MessageButtons::OkCancel);
-    EXPECT_EQ(seen[0].defaultAnswer, MessageAnswer::Cancel);
+    const auto shown = messageBoxHook().shown;
+    messageBoxHook() = {};
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Sure?");
+    EXPECT_EQ(shown[0].caption, "Warning");
+    EXPECT_EQ(shown[0].buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(shown[0].defaultAnswer, MessageAnswer::Cancel);
 }
 
 TEST(QtDialogHost, MessageBoxDefaultButtonAnswersEnter) {
-    // Without the hook a real box is shown; Enter takes its default button.
+    // Without the hook a real box is shown, owned by the dialog; Enter takes its default button.
+    QtDialogHost host(kTemplate, nullptr);
     QTimer::singleShot(0, [] {
         if (QWidget* modal = QApplication::activeModalWidget())
             QTest::keyClick(modal, Qt::Key_Return);
     });
-    EXPECT_EQ(showQtMessageBox(nullptr, "Continue?", "Warning", MessageButtons::OkCancel,
-                               MessageAnswer::Cancel),
+    EXPECT_EQ(host.message("Continue?", "Warning", MessageButtons::OkCancel, MessageAnswer::Cancel),
               MessageAnswer::Cancel);
 }
 
 TEST(QtDialogHost, SetupClassesRunsOnRealWidgets) {
     testing::FakeSession fake;
-    std::vector<std::string> messages;
-    setQtMessageBoxHook([&](const QtMessageRequest& r) {
-        messages.push_back(r.caption + " | " + r.text);
-        return MessageAnswer::Ok;
-    });
+    messageBoxHook().arm();
     SetupClassesDialog dialog(fake.session);
     QtDialogHost host(setupClassesTemplate(), nullptr);
     host.open(dialog);
@@ -223,9 +218,11 @@ TEST(QtDialogHost, SetupClassesRunsOnRealWidgets) {
     official->selectAll();
     QTest::keyClicks(official, "y");
     QTest::keyClick(host.window(), Qt::Key_Return);
-    setQtMessageBoxHook(nullptr);
-    EXPECT_EQ(messages,
-              (std::vector<std::string>{"Warning | Error:  score must be between A and X <Y>."}));
+    const auto shown = messageBoxHook().shown;
+    messageBoxHook() = {};
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption + " | " + shown[0].text,
+              "Warning | Error:  score must be between A and X <Y>.");
     EXPECT_TRUE(fake.document.classes.empty());
 }
 
