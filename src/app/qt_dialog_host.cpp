@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -53,6 +54,49 @@ class BoxValidator : public QValidator {
 
   private:
     unsigned styles_;
+};
+
+// A list box for keyboard use. Focused with no line selected, it marks no line as current, so the
+// first arrow key takes the first line (Qt would mark line 0 current, and Down would skip it).
+// Typing finds a line by what follows its leading blanks, since many lines start with blanks
+// ("   C   ", " 3.  Class"): C finds group C, 1 then 2 finds class 12.
+class ListBoxWidget : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QListWidget::focusInEvent(event);
+        if (selectionMode() == QAbstractItemView::SingleSelection && selectedItems().isEmpty()) {
+            const QSignalBlocker block(this);
+            setCurrentRow(-1);
+        }
+    }
+    void keyboardSearch(const QString& search) override {
+        if (!typed_.isValid() || typed_.elapsed() > QApplication::keyboardInputInterval())
+            prefix_.clear();
+        typed_.start();
+        prefix_ += search;
+        if (prefix_.trimmed().isEmpty()) {
+            prefix_.clear();
+            return;
+        }
+        for (int row = 0; row < count(); ++row) {
+            const QString line = item(row)->text();
+            qsizetype start = 0;
+            while (start < line.size() && line[start] == u' ')
+                ++start;
+            if (line.mid(start).startsWith(prefix_, Qt::CaseInsensitive)) {
+                if (row != currentRow() || selectedItems().isEmpty())
+                    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+                return;
+            }
+        }
+    }
+
+  private:
+    QString prefix_;
+    QElapsedTimer typed_;
 };
 
 bool labelled(const ControlTemplate& c) {
@@ -190,7 +234,7 @@ void QtDialogHost::build() {
                 break;
             }
             case ControlKind::ListBox: {
-                auto* list = new QListWidget(window_);
+                auto* list = new ListBoxWidget(window_);
                 list->setSelectionMode((c.styles & kStyleMultiSelect)
                                            ? QAbstractItemView::MultiSelection
                                            : QAbstractItemView::SingleSelection);
