@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/qt_dialog_host.h"
+#include "app/qt_message_boxes.h"
 #include "dialogs/placings_by_group_dialog.h"
 #include "dialogs/score_entry_contest.h"
 #include "dialogs/score_entry_helpers.h"
@@ -14,15 +15,16 @@ namespace {
 
 using namespace score_controls;
 
+// Message boxes answer with their default button and are recorded as "caption: text".
 struct MessageRecorder {
-    std::vector<std::string> shown;
-    MessageRecorder() {
-        setQtMessageBoxHook([this](const QtMessageRequest& request) {
-            shown.push_back(request.caption + ": " + request.text);
-            return request.defaultAnswer;
-        });
+    MessageRecorder() { messageBoxHook().arm(); }
+    ~MessageRecorder() { messageBoxHook() = {}; }
+    std::vector<std::string> shownNow() const {
+        std::vector<std::string> out;
+        for (const auto& message : messageBoxHook().shown)
+            out.push_back(message.caption + ": " + message.text);
+        return out;
     }
-    ~MessageRecorder() { setQtMessageBoxHook(nullptr); }
 };
 
 // Sends a key to whatever has the keyboard focus, as the keyboard would.
@@ -87,7 +89,7 @@ TEST(PlacingsByGroupQt, APlacingsGroupIsKeyedWithTheKeyboardAlone) {
         EXPECT_EQ(host.text(kPlacingBox), "") << step.typed;
         EXPECT_EQ(QApplication::focusWidget(), scoreBox) << step.typed;
     }
-    EXPECT_EQ(messages.shown, std::vector<std::string>{
+    EXPECT_EQ(messages.shownNow(), std::vector<std::string>{
                                   "Warning: Error:  score must be between A and X <Y> (Z=zero)."});
     EXPECT_EQ(scoreOf(fake.document, 103, 0), (ScoreEntry{'B', 50, 0, 0}));
     EXPECT_EQ(scoreOf(fake.document, 113, 0), (ScoreEntry{'Z', 0, 0, 0}));
@@ -110,7 +112,7 @@ TEST(PlacingsByGroupQt, APlacingsGroupIsKeyedWithTheKeyboardAlone) {
     EXPECT_EQ(scoreOf(fake.document, 106, 1), (ScoreEntry{'C', 48, 0, 0}));
     EXPECT_EQ(scoreOf(fake.document, 111, 1), ScoreEntry{});  // passed over
     EXPECT_EQ(dialog.currentGroup(), std::nullopt);
-    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shownNow().size(), 1u);
     press(Qt::Key_Escape);
     EXPECT_TRUE(host.isClosed());
 }
