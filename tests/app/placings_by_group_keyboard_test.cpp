@@ -15,15 +15,14 @@ namespace {
 
 using namespace score_controls;
 
-// Message boxes answer with their default button and are recorded as "caption: text".
+// Answers message boxes with their default button and keeps "caption: text" of each.
 struct MessageRecorder {
+    std::vector<std::string> shown;
     MessageRecorder() { messageBoxHook().arm(); }
     ~MessageRecorder() { messageBoxHook() = {}; }
-    std::vector<std::string> shownNow() const {
-        std::vector<std::string> out;
-        for (const auto& message : messageBoxHook().shown)
-            out.push_back(message.caption + ": " + message.text);
-        return out;
+    void collect() {
+        for (const auto& m : messageBoxHook().shown) shown.push_back(m.caption + ": " + m.text);
+        messageBoxHook().shown.clear();
     }
 };
 
@@ -89,7 +88,8 @@ TEST(PlacingsByGroupQt, APlacingsGroupIsKeyedWithTheKeyboardAlone) {
         EXPECT_EQ(host.text(kPlacingBox), "") << step.typed;
         EXPECT_EQ(QApplication::focusWidget(), scoreBox) << step.typed;
     }
-    EXPECT_EQ(messages.shownNow(), std::vector<std::string>{
+    messages.collect();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{
                                   "Warning: Error:  score must be between A and X <Y> (Z=zero)."});
     EXPECT_EQ(scoreOf(fake.document, 103, 0), (ScoreEntry{'B', 50, 0, 0}));
     EXPECT_EQ(scoreOf(fake.document, 113, 0), (ScoreEntry{'Z', 0, 0, 0}));
@@ -112,7 +112,8 @@ TEST(PlacingsByGroupQt, APlacingsGroupIsKeyedWithTheKeyboardAlone) {
     EXPECT_EQ(scoreOf(fake.document, 106, 1), (ScoreEntry{'C', 48, 0, 0}));
     EXPECT_EQ(scoreOf(fake.document, 111, 1), ScoreEntry{});  // passed over
     EXPECT_EQ(dialog.currentGroup(), std::nullopt);
-    EXPECT_EQ(messages.shownNow().size(), 1u);
+    messages.collect();
+    EXPECT_EQ(messages.shown.size(), 1u);
     press(Qt::Key_Escape);
     EXPECT_TRUE(host.isClosed());
 }
