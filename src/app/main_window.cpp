@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QShortcut>
 
 #include "app/about_box.h"
 #include "app/clipboard_copy.h"
@@ -34,6 +33,15 @@ const char* const kNoReasonsOrderText =
 
 }  // namespace
 
+// Alt with the "?" or the "/" character, whatever the keyboard needs to type it. Checked here
+// rather than as two shortcuts, which would collide on keyboards that type "?" with Shift and "/".
+bool isAboutAccelerator(const QKeyEvent& event) {
+    if (!(event.modifiers() & Qt::AltModifier))
+        return false;
+    return event.key() == Qt::Key_Question || event.key() == Qt::Key_Slash || event.text() == "?" ||
+           event.text() == "/";
+}
+
 std::string commandLineText(const QStringList& arguments) {
     return toPath(arguments.join(QLatin1Char(' ')));
 }
@@ -49,13 +57,6 @@ MainWindow::MainWindow() {
     view_ = new ReportView(report_, this);
     setCentralWidget(view_);
     buildMenus();
-    // Alt+? and Alt+/ open the About box.
-    for (const QKeySequence& keys : {QKeySequence(Qt::ALT | Qt::Key_Question),
-                                     QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Question),
-                                     QKeySequence(Qt::ALT | Qt::Key_Slash)}) {
-        auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, this, [this] { runCommand(command::kAbout); });
-    }
     resize(900, 650);
     view_->setFocus();
 }
@@ -235,9 +236,13 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
             break;
         case Qt::Key_F1:
         case Qt::Key_Help:
-            openManual(messages_);
-            break;  // without refreshing the view
+            openManual(messages_);  // without refreshing the view
+            break;
         default:
+            if (isAboutAccelerator(*event)) {
+                runCommand(command::kAbout);
+                break;
+            }
             QMainWindow::keyPressEvent(event);
             return;
     }

@@ -442,19 +442,48 @@ TEST_F(MainWindowTest, AltQuestionMarkOpensTheAboutBox) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         QString title;
         QStringList texts;
-        QTimer::singleShot(0, [&] {
+        // Looks for the box until it is open, then reads and closes it.
+        QTimer watcher;
+        int tries = 0;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
             QWidget* box = QApplication::activeModalWidget();
-            if (!box)
+            if (!box) {
+                if (++tries > 200)
+                    watcher.stop();
                 return;
+            }
+            watcher.stop();
             title = box->windowTitle();
             for (auto* label : box->findChildren<QLabel*>())
                 texts << label->text();
             box->close();
         });
-        QTest::keyClick(&window, keys.first, keys.second);
+        watcher.start(5);
+        QTest::keyClick(&window.view(), keys.first, keys.second);
         EXPECT_EQ(title, "About Scoralis") << keys.first;
         EXPECT_TRUE(texts.contains("Scoralis Initial Version"));
         EXPECT_TRUE(texts.contains("November 11, 2008"));
+    }
+}
+
+TEST(AboutAccelerator, AltWithQuestionMarkOrSlashOnly) {
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        bool about;
+    } cases[] = {
+        {Qt::Key_Question, Qt::AltModifier | Qt::ShiftModifier, "?", true},
+        {Qt::Key_Question, Qt::AltModifier, "?", true},
+        {Qt::Key_Slash, Qt::AltModifier, "/", true},
+        {Qt::Key_Comma, Qt::AltModifier | Qt::ShiftModifier, "?", true},  // "?" on another layout
+        {Qt::Key_Slash, Qt::NoModifier, "/", false},
+        {Qt::Key_Question, Qt::ShiftModifier, "?", false},
+        {Qt::Key_A, Qt::AltModifier, "a", false},
+    };
+    for (const auto& c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QString::fromLatin1(c.text));
+        EXPECT_EQ(isAboutAccelerator(event), c.about) << c.key << " " << c.text;
     }
 }
 
