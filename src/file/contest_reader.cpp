@@ -183,8 +183,9 @@ private:
                 if (fields_.size() > 2) place.reasonsGroup = parseFileInt(fields_[2]);
                 if (fields_.size() > 3) place.reasonsSlot = parseFileInt(fields_[3]);
             }
-            order.places[c.number] = place;
-            doc_.contestants[c.number] = std::move(c);
+            order.places.insert_or_assign(order.places.end(), c.number, place);
+            const int32_t number = c.number;
+            doc_.contestants.insert_or_assign(doc_.contestants.end(), number, std::move(c));
         }
         recomputeNumbering(doc_);
         // The group reports walk every number from startNum to the highest one.
@@ -233,9 +234,10 @@ private:
                 if (fields_.size() > 3) entry.placingScore = parseFileInt(fields_[3]);
                 if (fields_.size() > 4) entry.reasonsScore = parseFileInt(fields_[4]);
                 if (fields_.size() > 5) entry.questionsScore = parseFileInt(fields_[5]);
-                block[parseFileInt(fields_[1])] = entry;
+                // Lines come in class order, so each entry normally goes at the end.
+                block.insert_or_assign(block.end(), parseFileInt(fields_[1]), entry);
             }
-            doc_.scores[number] = std::move(block);
+            doc_.scores.insert_or_assign(doc_.scores.end(), number, std::move(block));
         }
         return true;
     }

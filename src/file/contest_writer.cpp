@@ -1,6 +1,6 @@
 #include "file/contest_writer.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "file/atomic_file.h"
 #include "file/contest_format.h"
@@ -33,8 +33,8 @@ public:
     void ch(char c) { out_.push_back(c); }
     void num(int64_t v) {
         char buf[24];
-        const int n = std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
-        out_.append(buf, static_cast<size_t>(n));
+        const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+        out_.append(buf, static_cast<size_t>(end - buf));
     }
     void tab() { out_.push_back('\t'); }
     void eol() { out_.append("\r\n"); }

@@ -18,17 +18,33 @@ const char* const kNoItemOrderText = "( - , - , - , - )";
 
 bool isPlacingLetter(char c) { return c >= 'A' && c <= 'X'; }
 
+namespace {
+
+// The 24 orders in lexicographic order, built once.
+const std::array<std::array<int, 4>, 24>& allOrders() {
+    static const auto orders = [] {
+        std::array<std::array<int, 4>, 24> all{};
+        std::array<int, 4> order{1, 2, 3, 4};
+        for (auto& entry : all) {
+            entry = order;
+            std::next_permutation(order.begin(), order.end());
+        }
+        return all;
+    }();
+    return orders;
+}
+
+}  // namespace
+
 std::array<int, 4> itemOrder(char letter) {
     if (!isPlacingLetter(letter)) return {0, 0, 0, 0};
-    std::array<int, 4> order{1, 2, 3, 4};
-    for (int i = 0; i < letter - 'A'; ++i) std::next_permutation(order.begin(), order.end());
-    return order;
+    return allOrders()[static_cast<size_t>(letter - 'A')];
 }
 
 int32_t placingScore(char letter, char official, const Cuts& cuts) {
     if (!isPlacingLetter(letter) || !isPlacingLetter(official)) return 0;
-    const std::array<int, 4> mine = itemOrder(letter);
-    const std::array<int, 4> theirs = itemOrder(official);
+    const std::array<int, 4>& mine = allOrders()[static_cast<size_t>(letter - 'A')];
+    const std::array<int, 4>& theirs = allOrders()[static_cast<size_t>(official - 'A')];
     const int64_t k[3] = {cuts.cut1, cuts.cut2, cuts.cut3};
     int pos[5] = {};
     for (int i = 0; i < 4; ++i) pos[theirs[i]] = i;
@@ -57,10 +73,13 @@ bool validateCuts(const Cuts& cuts) {
 void rescoreContest(ContestDocument& doc) {
     const int32_t classCount = static_cast<int32_t>(doc.classes.size());
     for (auto& [number, entries] : doc.scores) {
+        // Walk the entries alongside the class indexes instead of looking each one up.
+        auto it = entries.lower_bound(0);
         for (int32_t c = 0; c < classCount; ++c) {
-            ScoreEntry& entry = entries[c];
+            if (it == entries.end() || it->first != c) it = entries.emplace_hint(it, c, ScoreEntry{});
             const ContestClass& cls = doc.classes[c];
-            entry.placingScore = placingScore(entry.placingLetter, cls.officialPlacing, cls.cuts);
+            it->second.placingScore = placingScore(it->second.placingLetter, cls.officialPlacing, cls.cuts);
+            ++it;
         }
     }
 }
