@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <map>
 #include <new>
@@ -19,24 +18,22 @@
 // replaced operators pair malloc and free themselves, which the compiler cannot see.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
-std::atomic<size_t> gInUse{0};
-std::atomic<size_t> gPeak{0};
+size_t gInUse = 0;  // the benchmarks run on one thread
+size_t gPeak = 0;
 }  // namespace
 
 void* operator new(size_t size) {
     void* p = std::malloc(size + sizeof(size_t) * 2);
     if (!p) throw std::bad_alloc();
     *static_cast<size_t*>(p) = size;
-    const size_t now = gInUse.fetch_add(size) + size;
-    size_t peak = gPeak.load();
-    while (now > peak && !gPeak.compare_exchange_weak(peak, now)) {
-    }
+    gInUse += size;
+    gPeak = std::max(gPeak, gInUse);
     return static_cast<char*>(p) + sizeof(size_t) * 2;
 }
 void operator delete(void* p) noexcept {
     if (!p) return;
     void* base = static_cast<char*>(p) - sizeof(size_t) * 2;
-    gInUse.fetch_sub(*static_cast<size_t*>(base));
+    gInUse -= *static_cast<size_t*>(base);
     std::free(base);
 }
 void operator delete(void* p, size_t) noexcept { operator delete(p); }
@@ -85,10 +82,10 @@ void registerAll() {
             size_t peak = 0;
             for (auto _ : state) {
                 ContestDocument doc;
-                const size_t before = gInUse.load();
-                gPeak.store(before);
+                const size_t before = gInUse;
+                gPeak = before;
                 benchmark::DoNotOptimize(parseContest(f.bytes, doc, "June 20, 2026"));
-                peak = std::max(peak, gPeak.load() - before);
+                peak = std::max(peak, gPeak - before);
             }
             state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
             state.counters["file_mb"] = static_cast<double>(f.bytes.size()) / 1e6;
