@@ -1,0 +1,70 @@
+#include "results/high_individual_report.h"
+
+#include "results/individual_ranking.h"
+#include "results/tie_columns.h"
+
+namespace scoralis {
+
+namespace {
+
+TieKeys keysOf(const IndividualResult& r) {
+    return {r.score, r.reasonsTotal, r.reasonsPlacings, r.chosenReasons};
+}
+
+}  // namespace
+
+void writeHighIndividualReport(const ContestDocument& doc, ReportKind kind, int32_t count,
+                               bool percent, const std::string& title,
+                               const std::vector<int32_t>& chosenClasses, ReportText& report) {
+    const int32_t named = namedContestantCount(doc);
+    if (percent)
+        count = percentCount(count, named);
+    const std::vector<IndividualResult> ranked = rankIndividuals(doc, kind, chosenClasses);
+    const TieRule rule = tieRuleFor(kind, chosenClasses.size(), doc.classes.size());
+    const ContestantTeams teams(doc);
+
+    report.replacef("High Individual %s %s\n\n", reportKindName(kind), title.c_str());
+    report.appendf("%5.5s  %-30.30s  %-30.30s  %5.5s    %12.12s\n", "Place", "Contestant Name",
+                   "Team Name", "Score", "Tie Breakers");
+    report.append(std::string(93, '-') + "\n");
+
+    TieKeys previous;
+    int32_t place = 1;
+    for (size_t i = 0; i < ranked.size(); ++i) {
+        const IndividualResult& r = ranked[i];
+        const std::string& name = contestantName(doc, r.number);
+        if (!name.empty()) {
+            // The last named place has nobody after it worth comparing with.
+            const TieKeys next =
+                place < named && i + 1 < ranked.size() ? keysOf(ranked[i + 1]) : TieKeys{};
+            const TieKeys current = keysOf(r);
+            const TieColumns tie = chooseTieColumns(rule, current, r.overallTotal, previous, next);
+            const char* team = teams.teamNameOf(r.number).c_str();
+            switch (tie.count) {
+                case 0:
+                    report.appendf("%5d  %-30.30s  %-30.30s  %5d\n", place, name.c_str(), team,
+                                   r.score);
+                    break;
+                case 1:
+                    report.appendf("%5d  %-30.30s  %-30.30s  %5d  %6d\n", place, name.c_str(), team,
+                                   r.score, tie.values[0]);
+                    break;
+                case 2:
+                    report.appendf("%5d  %-30.30s  %-30.30s  %5d  %6d %6d\n", place, name.c_str(),
+                                   team, r.score, tie.values[0], tie.values[1]);
+                    break;
+                default:
+                    report.appendf("%5d  %-30.30s  %-30.30s  %5d  %6d %6d %6d\n", place,
+                                   name.c_str(), team, r.score, tie.values[0], tie.values[1],
+                                   tie.values[2]);
+                    break;
+            }
+            previous = current;
+            ++place;
+        }
+        if (place > count)
+            break;
+    }
+}
+
+}  // namespace scoralis

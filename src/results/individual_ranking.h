@@ -1,0 +1,34 @@
+#pragma once
+// Totals of every contestant that has scores, sorted by the tie-breaking rule of the report kind.
+
+#include <cstdint>
+#include <vector>
+
+#include "model/contest_document.h"
+#include "results/report_kind.h"
+
+namespace scoralis {
+
+struct IndividualResult {
+    int32_t number = 0;
+    int32_t score = 0;         // the kind's total over the chosen classes
+    int32_t reasonsTotal = 0;  // reasons over every class with reasons
+    int32_t reasonsPlacings =
+        0;  // placings over the reasons classes (questions classes for Questions)
+    int32_t overallTotal = 0;   // everything over every class
+    int32_t chosenReasons = 0;  // reasons (questions for Questions) over the chosen classes
+    friend bool operator==(const IndividualResult&, const IndividualResult&) = default;
+};
+
+// Strict less-than of the rule: true when a ranks above b.
+bool ranksAbove(TieRule rule, const IndividualResult& a, const IndividualResult& b);
+
+// One record per contestant of the score map (named or not), sorted by the rule that
+// tieRuleFor(kind, chosenClasses.size(), classes) gives.
+std::vector<IndividualResult> rankIndividuals(const ContestDocument& doc, ReportKind kind,
+                                              const std::vector<int32_t>& chosenClasses);
+
+// The contestants of the contestant map that have a name.
+int32_t namedContestantCount(const ContestDocument& doc);
+
+}  // namespace scoralis

@@ -1,0 +1,46 @@
+#include "results/tie_columns.h"
+
+namespace scoralis {
+
+namespace {
+
+// How many leading keys of the rule's comparison order a and b share (score first).
+int sharedKeys(TieRule rule, const TieKeys& a, const TieKeys& b) {
+    if (a.score != b.score)
+        return 0;
+    switch (rule) {
+        case TieRule::Overall:
+            return a.reasonsTotal == b.reasonsTotal ? 2 : 1;
+        case TieRule::Category:
+            if (a.chosenReasons != b.chosenReasons)
+                return 1;
+            return a.reasonsTotal == b.reasonsTotal ? 3 : 2;
+        case TieRule::Reasons:
+            return a.reasonsPlacings == b.reasonsPlacings ? 2 : 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TieColumns chooseTieColumns(TieRule rule, const TieKeys& current, int32_t overallTotal,
+                            const TieKeys& previous, const TieKeys& next) {
+    const int withNext = sharedKeys(rule, current, next);
+    const int withPrevious = sharedKeys(rule, current, previous);
+    TieColumns columns;
+    columns.count = withNext > withPrevious ? withNext : withPrevious;
+    switch (rule) {
+        case TieRule::Overall:
+            columns.values = {current.reasonsTotal, current.reasonsPlacings, 0};
+            break;
+        case TieRule::Category:
+            columns.values = {current.chosenReasons, current.reasonsTotal, overallTotal};
+            break;
+        case TieRule::Reasons:
+            columns.values = {current.reasonsPlacings, overallTotal, 0};
+            break;
+    }
+    return columns;
+}
+
+}  // namespace scoralis
