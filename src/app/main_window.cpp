@@ -16,6 +16,8 @@
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
 #include "platform/report_file.h"
+#include "reasons/reasons_generation.h"
+#include "reasons/reasons_order_report.h"
 #include "reports/report_catalog.h"
 
 namespace scoralis {
@@ -118,9 +120,9 @@ void MainWindow::generateReasonsOrderCommand() {
     if (session_.messages.show(kGenerateQuestion, "Warning", MessageButtons::OkCancel,
                                MessageAnswer::Cancel) != MessageAnswer::Ok)
         return;
-    // The report is shown whatever the generation did.
-    if (const ReportEntry* entry = reportCatalog().find("reasons-order"))
-        entry->run(document_, ReportArgs{}, report_);
+    generateReasonsOrder(session_, freshReasonsSeed());
+    // The order is shown whatever the generation did, after a refusal too.
+    writeReasonsOrderReport(document_, false, report_);
     refresh();
 }
 

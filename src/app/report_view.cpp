@@ -9,10 +9,17 @@
 
 #include "app/qt_text.h"
 
+// The pictures live in the static shell library, whose resources need an explicit start.
+static void initShellResources() {
+    Q_INIT_RESOURCE(scoralis);
+}
+
 namespace scoralis {
 
 ReportView::ReportView(const ReportText& report, QWidget* parent)
-    : QAbstractScrollArea(parent), report_(report), picture_(":/scoralis/startup.png") {
+    : QAbstractScrollArea(parent), report_(report) {
+    initShellResources();
+    picture_.load(":/scoralis/startup.png");
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     viewport()->setFont(font());
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

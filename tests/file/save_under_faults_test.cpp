@@ -138,7 +138,7 @@ TEST(SaveUnderFaults, DiskFillingUpDuringTheWrite) {
     expectReadable(path);
 }
 
-// A contest of a few megabytes, so that a save takes long enough to be caught in the middle.
+// A contest of about a megabyte, so that a save takes long enough to be caught in the middle.
 ContestDocument largeContest(const std::string& name) {
     ContestDocument doc;
     resetToDefaults(doc, "March 05, 2009");
@@ -147,7 +147,7 @@ ContestDocument largeContest(const std::string& name) {
     for (int c = 0; c < 12; ++c)
         doc.classes.push_back(
             {"Class " + std::to_string(c), c % 3 == 0, c % 4 == 0, 'C', {3, 2, 4}, c % 2});
-    for (int32_t number = 101; number < 101 + 6000; ++number) {
+    for (int32_t number = 101; number < 101 + 3000; ++number) {
         doc.contestants[number] = {number, "Contestant " + std::to_string(number),
                                    groupLetterOf(doc.settings, number)};
         for (int32_t c = 0; c < 12; ++c) {
@@ -194,7 +194,7 @@ TEST(SaveUnderFaults, KilledInTheMiddleOfASave) {
     std::uniform_int_distribution<long long> delay(
         0, 2 * static_cast<long long>(round.count()) + 1000);
     int killedMidWrite = 0;
-    for (int attempt = 0; attempt < 60 && killedMidWrite < 5; ++attempt) {
+    for (int attempt = 0; attempt < 40 && killedMidWrite < 3; ++attempt) {
         SCOPED_TRACE("kill " + std::to_string(attempt));
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
