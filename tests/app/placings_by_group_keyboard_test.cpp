@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/qt_dialog_host.h"
+#include "app/qt_message_boxes.h"
 #include "dialogs/placings_by_group_dialog.h"
 #include "dialogs/score_entry_contest.h"
 #include "dialogs/score_entry_helpers.h"
@@ -14,15 +15,16 @@ namespace {
 
 using namespace score_controls;
 
+// Message boxes are answered by the test hook: each one is recorded and gets its default answer.
 struct MessageRecorder {
-    std::vector<std::string> shown;
-    MessageRecorder() {
-        setQtMessageBoxHook([this](const QtMessageRequest& request) {
-            shown.push_back(request.caption + ": " + request.text);
-            return request.defaultAnswer;
-        });
+    MessageRecorder() { messageBoxHook().arm(); }
+    ~MessageRecorder() { messageBoxHook() = {}; }
+    std::vector<std::string> shown() const {
+        std::vector<std::string> out;
+        for (const auto& m : messageBoxHook().shown)
+            out.push_back(m.caption + ": " + m.text);
+        return out;
     }
-    ~MessageRecorder() { setQtMessageBoxHook(nullptr); }
 };
 
 // Sends a key to whatever has the keyboard focus, as the keyboard would.
@@ -87,8 +89,9 @@ TEST(PlacingsByGroupQt, APlacingsGroupIsKeyedWithTheKeyboardAlone) {
         EXPECT_EQ(host.text(kPlacingBox), "") << step.typed;
         EXPECT_EQ(QApplication::focusWidget(), scoreBox) << step.typed;
     }
-    EXPECT_EQ(messages.shown, std::vector<std::string>{
-                                  "Warning: Error:  score must be between A and X <Y> (Z=zero)."});
+    EXPECT_EQ(
+        messages.shown(),
+        std::vector<std::string>{"Warning: Error:  score must be between A and X <Y> (Z=zero)."});
     EXPECT_EQ(scoreOf(fake.document, 103, 0), (ScoreEntry{'B', 50, 0, 0}));
     EXPECT_EQ(scoreOf(fake.document, 113, 0), (ScoreEntry{'Z', 0, 0, 0}));
     EXPECT_EQ(dialog.currentClass(), std::nullopt);  // the group is done
@@ -110,7 +113,7 @@ TEST(PlacingsByGroupQt, APlacingsGroupIsKeyedWithTheKeyboardAlone) {
     EXPECT_EQ(scoreOf(fake.document, 106, 1), (ScoreEntry{'C', 48, 0, 0}));
     EXPECT_EQ(scoreOf(fake.document, 111, 1), ScoreEntry{});  // passed over
     EXPECT_EQ(dialog.currentGroup(), std::nullopt);
-    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown().size(), 1u);
     press(Qt::Key_Escape);
     EXPECT_TRUE(host.isClosed());
 }
