@@ -12,6 +12,7 @@
 #include "app/menu_table.h"
 #include "app/qt_text.h"
 #include "app/report_printer.h"
+#include "app/shell_resources.h"
 #include "app/window_title.h"
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
@@ -38,6 +39,7 @@ std::string commandLineText(const QStringList& arguments) {
 }
 
 MainWindow::MainWindow() {
+    initShellResources();
     resetToDefaults(document_);
     report_.setWelcome();
     QIcon icon(":/scoralis/icon-large.png");

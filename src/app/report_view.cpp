@@ -8,11 +8,7 @@
 #include <QWheelEvent>
 
 #include "app/qt_text.h"
-
-// The pictures live in the static shell library, whose resources need an explicit start.
-static void initShellResources() {
-    Q_INIT_RESOURCE(scoralis);
-}
+#include "app/shell_resources.h"
 
 namespace scoralis {
 

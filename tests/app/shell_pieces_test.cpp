@@ -1,7 +1,10 @@
 // Small pieces of the shell: title, default extension, filters.
 #include <gtest/gtest.h>
 
+#include <QPixmap>
+
 #include "app/qt_file_chooser.h"
+#include "app/shell_resources.h"
 #include "app/window_title.h"
 
 namespace scoralis {
@@ -32,6 +35,14 @@ TEST(FileChooser, DefaultExtensionOnlyWhenTheNameHasNone) {
     FileChooserSpec spec;
     spec.filters = {{"Scoralis", "*.scl"}, {"All", "*.*"}};
     EXPECT_EQ(nameFiltersOf(spec), QStringList({"Scoralis (*.scl)", "All (*.*)"}));
+}
+
+TEST(ShellResources, EveryPictureLoads) {
+    initShellResources();
+    for (const char* name : {":/scoralis/icon-large.png", ":/scoralis/icon-small.png",
+                             ":/scoralis/about.png", ":/scoralis/startup.png"})
+        EXPECT_FALSE(QPixmap(name).isNull()) << name;
+    EXPECT_EQ(QPixmap(":/scoralis/icon-small.png").width(), 16);
 }
 
 }  // namespace
