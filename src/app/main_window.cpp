@@ -12,10 +12,13 @@
 #include "app/menu_table.h"
 #include "app/qt_text.h"
 #include "app/report_printer.h"
+#include "app/shell_resources.h"
 #include "app/window_title.h"
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
 #include "platform/report_file.h"
+#include "reasons/reasons_generation.h"
+#include "reasons/reasons_order_report.h"
 #include "reports/report_catalog.h"
 
 namespace scoralis {
@@ -36,6 +39,7 @@ std::string commandLineText(const QStringList& arguments) {
 }
 
 MainWindow::MainWindow() {
+    initShellResources();
     resetToDefaults(document_);
     report_.setWelcome();
     QIcon icon(":/scoralis/icon-large.png");
@@ -118,9 +122,9 @@ void MainWindow::generateReasonsOrderCommand() {
     if (session_.messages.show(kGenerateQuestion, "Warning", MessageButtons::OkCancel,
                                MessageAnswer::Cancel) != MessageAnswer::Ok)
         return;
-    // The report is shown whatever the generation did.
-    if (const ReportEntry* entry = reportCatalog().find("reasons-order"))
-        entry->run(document_, ReportArgs{}, report_);
+    generateReasonsOrder(session_, freshReasonsSeed());
+    // The order is shown whatever the generation did, after a refusal too.
+    writeReasonsOrderReport(document_, false, report_);
     refresh();
 }
 

@@ -1,10 +1,13 @@
 #include "app/qt_dialog_host.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -53,6 +56,65 @@ class BoxValidator : public QValidator {
 
   private:
     unsigned styles_;
+};
+
+// A list box for keyboard use. Focused with no line selected, it marks no line as current, so the
+// first arrow key takes the first line (Qt would mark line 0 current, and Down would skip it).
+// Typing finds a line by what follows its leading blanks, since many lines start with blanks
+// ("   C   ", " 3.  Class"): C finds group C, 1 then 2 finds class 12.
+class ListBoxWidget : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QListWidget::focusInEvent(event);
+        if (selectionMode() == QAbstractItemView::SingleSelection && selectedItems().isEmpty()) {
+            const QSignalBlocker block(this);
+            setCurrentRow(-1);
+        }
+    }
+    void keyboardSearch(const QString& search) override {
+        if (!typed_.isValid() || typed_.elapsed() > QApplication::keyboardInputInterval())
+            prefix_.clear();
+        typed_.start();
+        prefix_ += search;
+        if (prefix_.trimmed().isEmpty()) {
+            prefix_.clear();
+            return;
+        }
+        const auto startsWith = [this](int row, const QString& prefix) {
+            const QString line = item(row)->text();
+            qsizetype start = 0;
+            while (start < line.size() && line[start] == u' ')
+                ++start;
+            return line.mid(start).startsWith(prefix, Qt::CaseInsensitive);
+        };
+        const auto take = [this](int row) {
+            if (row != currentRow() || selectedItems().isEmpty())
+                setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        };
+        for (int row = 0; row < count(); ++row) {
+            if (startsWith(row, prefix_)) {
+                take(row);
+                return;
+            }
+        }
+        // One key pressed again and again steps through the lines it starts.
+        if (prefix_.size() > 1 && prefix_.count(prefix_[0]) == prefix_.size()) {
+            for (int step = 1; step <= count(); ++step) {
+                const int row = (std::max(currentRow(), 0) + step) % count();
+                if (startsWith(row, prefix_.left(1))) {
+                    take(row);
+                    return;
+                }
+            }
+        }
+    }
+
+  private:
+    QString prefix_;
+    QElapsedTimer typed_;
 };
 
 bool labelled(const ControlTemplate& c) {
@@ -190,7 +252,7 @@ void QtDialogHost::build() {
                 break;
             }
             case ControlKind::ListBox: {
-                auto* list = new QListWidget(window_);
+                auto* list = new ListBoxWidget(window_);
                 list->setSelectionMode((c.styles & kStyleMultiSelect)
                                            ? QAbstractItemView::MultiSelection
                                            : QAbstractItemView::SingleSelection);
