@@ -1,5 +1,7 @@
 #include "app/qt_dialog_host.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -81,15 +83,31 @@ class ListBoxWidget : public QListWidget {
             prefix_.clear();
             return;
         }
-        for (int row = 0; row < count(); ++row) {
+        const auto startsWith = [this](int row, const QString& prefix) {
             const QString line = item(row)->text();
             qsizetype start = 0;
             while (start < line.size() && line[start] == u' ')
                 ++start;
-            if (line.mid(start).startsWith(prefix_, Qt::CaseInsensitive)) {
-                if (row != currentRow() || selectedItems().isEmpty())
-                    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            return line.mid(start).startsWith(prefix, Qt::CaseInsensitive);
+        };
+        const auto take = [this](int row) {
+            if (row != currentRow() || selectedItems().isEmpty())
+                setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        };
+        for (int row = 0; row < count(); ++row) {
+            if (startsWith(row, prefix_)) {
+                take(row);
                 return;
+            }
+        }
+        // One key pressed again and again steps through the lines it starts.
+        if (prefix_.size() > 1 && prefix_.count(prefix_[0]) == prefix_.size()) {
+            for (int step = 1; step <= count(); ++step) {
+                const int row = (std::max(currentRow(), 0) + step) % count();
+                if (startsWith(row, prefix_.left(1))) {
+                    take(row);
+                    return;
+                }
             }
         }
     }

@@ -40,16 +40,13 @@ DialogTemplate reasonsOrderEditDialogTemplate() {
     return {151,
             "Reasons Order Edit",
             {
-                {1082, ControlKind::Label, "Reasons\nGroup"},
-                {kGroupList, ControlKind::ListBox, ""},
+                {kGroupList, ControlKind::ListBox, "Reasons\nGroup"},
                 {1083, ControlKind::GroupBox, ""},
-                {1084, ControlKind::Label, "Reasons Order"},
-                {kOrderList, ControlKind::ListBox, ""},
+                {kOrderList, ControlKind::ListBox, "Reasons Order"},
                 {kMoveUp, ControlKind::Button, "Move Up"},
                 {kMoveDown, ControlKind::Button, "Move Down"},
                 {kRemove, ControlKind::Button, "Remove"},
-                {1085, ControlKind::Label, "Unassigned Contestants"},
-                {kUnassignedList, ControlKind::ListBox, "", kStyleSorted},
+                {kUnassignedList, ControlKind::ListBox, "Unassigned Contestants", kStyleSorted},
                 {kDone, ControlKind::Button, "Done", kStyleDefault},
             }};
 }

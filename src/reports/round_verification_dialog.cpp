@@ -17,10 +17,8 @@ DialogTemplate roundVerificationDialogTemplate() {
                 {kRoundList, ControlKind::ListBox, ""},
                 {1090, ControlKind::Label, "- OR -"},
                 {1091, ControlKind::GroupBox, "Select a Group and Class to Identify the Round"},
-                {1092, ControlKind::Label, "Group"},
-                {kGroupList, ControlKind::ListBox, ""},
-                {1094, ControlKind::Label, "Class"},
-                {kClassList, ControlKind::ListBox, ""},
+                {kGroupList, ControlKind::ListBox, "Group"},
+                {kClassList, ControlKind::ListBox, "Class"},
                 {kIdOk, ControlKind::Button, "OK", kStyleDefault},
                 {kIdCancel, ControlKind::Button, "Cancel"},
             }};

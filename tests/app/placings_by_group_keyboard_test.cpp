@@ -15,14 +15,15 @@ namespace {
 
 using namespace score_controls;
 
-// Answers message boxes with their default button and keeps "caption: text" of each.
+// Message boxes are answered by the test hook: each one is recorded and gets its default answer.
 struct MessageRecorder {
-    std::vector<std::string> shown;
     MessageRecorder() { messageBoxHook().arm(); }
     ~MessageRecorder() { messageBoxHook() = {}; }
-    void collect() {
-        for (const auto& m : messageBoxHook().shown) shown.push_back(m.caption + ": " + m.text);
-        messageBoxHook().shown.clear();
+    std::vector<std::string> shown() const {
+        std::vector<std::string> out;
+        for (const auto& m : messageBoxHook().shown)
+            out.push_back(m.caption + ": " + m.text);
+        return out;
     }
 };
 
@@ -88,9 +89,9 @@ TEST(PlacingsByGroupQt, APlacingsGroupIsKeyedWithTheKeyboardAlone) {
         EXPECT_EQ(host.text(kPlacingBox), "") << step.typed;
         EXPECT_EQ(QApplication::focusWidget(), scoreBox) << step.typed;
     }
-    messages.collect();
-    EXPECT_EQ(messages.shown, std::vector<std::string>{
-                                  "Warning: Error:  score must be between A and X <Y> (Z=zero)."});
+    EXPECT_EQ(
+        messages.shown(),
+        std::vector<std::string>{"Warning: Error:  score must be between A and X <Y> (Z=zero)."});
     EXPECT_EQ(scoreOf(fake.document, 103, 0), (ScoreEntry{'B', 50, 0, 0}));
     EXPECT_EQ(scoreOf(fake.document, 113, 0), (ScoreEntry{'Z', 0, 0, 0}));
     EXPECT_EQ(dialog.currentClass(), std::nullopt);  // the group is done
@@ -112,8 +113,7 @@ TEST(PlacingsByGroupQt, APlacingsGroupIsKeyedWithTheKeyboardAlone) {
     EXPECT_EQ(scoreOf(fake.document, 106, 1), (ScoreEntry{'C', 48, 0, 0}));
     EXPECT_EQ(scoreOf(fake.document, 111, 1), ScoreEntry{});  // passed over
     EXPECT_EQ(dialog.currentGroup(), std::nullopt);
-    messages.collect();
-    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown().size(), 1u);
     press(Qt::Key_Escape);
     EXPECT_TRUE(host.isClosed());
 }

@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include "app/dialog_commands.h"
+#include "app/main_window.h"
+#include "app/qt_file_chooser.h"
 #include "app/qt_message_boxes.h"
 #include "dialogs/setup_classes_dialog.h"
 #include "support/fake_services.h"
@@ -253,6 +255,33 @@ TEST(DialogCommands, SetupMenuOpensTheSetupDialogs) {
     }
     testing::FakeSession fake;
     EXPECT_FALSE(runDialogCommand(1, fake.session, nullptr));
+}
+
+TEST(DialogCommands, SetupMenuItemsOfTheMainWindowOpenTheDialogs) {
+    struct Case {
+        int commandId;
+        const char* caption;
+    };
+    for (const Case c :
+         {Case{32787, "Setup Contest"}, Case{32788, "Setup Classes"}, Case{32789, "Setup Teams"}}) {
+        SCOPED_TRACE(c.caption);
+        fileChooserHook().arm();  // Done asks where to save the new contest: cancel
+        MainWindow window;
+        QAction* item = window.action(c.commandId);
+        ASSERT_NE(item, nullptr);
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            caption = modal->windowTitle();
+            modal->close();
+        });
+        item->trigger();
+        EXPECT_EQ(caption.toStdString(), c.caption);
+        EXPECT_EQ(fileChooserHook().saveRequests.size(), 1u);
+        fileChooserHook() = {};
+    }
 }
 
 }  // namespace

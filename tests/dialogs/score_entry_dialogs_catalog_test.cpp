@@ -51,6 +51,9 @@ TEST(ScoreEntryDialogCommands, EachOpensItsDialogAfterTheWelcomeText) {
 
         FakeSession fake;
         testing::fillScoreEntryContest(fake.document);
+        // Reasons entry needs an order with rows, even one nobody is placed in yet.
+        if (fake.document.reasonsOrder.table.empty())
+            fake.document.reasonsOrder.table.assign(1, std::vector<int32_t>(1, -1));
         fake.report.replace("an old report\n");
         bool welcomeFirst = false;
         PlayedRunner runner(fake.messages, [&](MemoryDialogHost& host) {
@@ -86,6 +89,23 @@ TEST(ScoreEntryDialogCommands, InputPlacingsKeysAGroupAndSavesToTheCurrentFile) 
     EXPECT_EQ(scoreOf(reread.document, 103, 0), (ScoreEntry{'B', 50, 0, 0}));
     const int32_t d = placingScore('D', 'B', Cuts{3, 2, 1});
     EXPECT_EQ(scoreOf(reread.document, 113, 0), (ScoreEntry{'D', d, 0, 0}));
+}
+
+TEST(ScoreEntryDialogCommands, ReasonsEntryWithoutAnOrderShowsTheMessageInstead) {
+    FakeSession fake;
+    testing::fillScoreEntryContest(fake.document);
+    fake.document.reasonsOrder.table.clear();
+    fake.report.replace("an old report\n");
+    bool opened = false;
+    PlayedRunner runner(fake.messages, [&](MemoryDialogHost&) { opened = true; });
+    dialogCatalog().findByName("input-reasons")->run(fake.session, runner);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(fake.report.isWelcome());
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].caption, "Information");
+    EXPECT_EQ(fake.messages.shown[0].text,
+              "You must first generate a reasons order before entering reasons scores.\nSelect the "
+              "Generate Reasons Order option in the Setup menu to do this.");
 }
 
 }  // namespace
