@@ -13,6 +13,8 @@
 #include "app/report_printer.h"
 #include "app/shell_resources.h"
 #include "app/window_title.h"
+#include "dialogs/dialog_catalog.h"
+#include "dialogs/reasons_by_group_dialog.h"
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
 #include "platform/report_file.h"
@@ -27,9 +29,6 @@ namespace {
 const char* const kGenerateQuestion =
     "This will auto generate a new Reasons Order and overwrite any previous edits to Reasons "
     "Order.  Continue?";
-const char* const kNoReasonsOrderText =
-    "You must first generate a reasons order before entering reasons scores.\nSelect the Generate "
-    "Reasons Order option in the Setup menu to do this.";
 
 }  // namespace
 
@@ -133,7 +132,7 @@ void MainWindow::inputReasonsScores() {
     report_.setWelcome();
     refresh();
     if (document_.reasonsOrder.table.empty()) {
-        session_.messages.show(kNoReasonsOrderText, "Information");
+        session_.messages.show(kNoReasonsOrderMessage, kNoReasonsOrderCaption);
         refresh();
         return;
     }
@@ -142,7 +141,25 @@ void MainWindow::inputReasonsScores() {
 }
 
 void MainWindow::runDialog(int id, bool setsTitle) {
-    // The dialog command does the welcome text, saving and any report itself.
+    // The data-entry dialogs open over the welcome text: show it before the dialog appears. The
+    // dialog command puts it up again and does the saving and any report itself.
+    switch (id) {
+        case command::kSetupContest:
+        case command::kSetupClasses:
+        case command::kSetupTeams:
+        case command::kEditContestants:
+        case command::kLookupScores:
+        case command::kInputScoresByGroup:
+        case command::kInputQuestionsScores:
+        case command::kRoundVerification:
+            if (dialogCatalog().findByCommand(id)) {
+                report_.setWelcome();
+                refresh();
+            }
+            break;
+        default:
+            break;
+    }
     if (!runDialogCommand(id, session_, this))
         return;
     if (setsTitle)

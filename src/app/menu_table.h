@@ -36,6 +36,10 @@ constexpr int kGenerateReasonsOrder = 32867;
 constexpr int kEditReasonsOrder = 32864;
 constexpr int kEditContestants = 32856;
 constexpr int kInputReasonsScores = 32823;
+constexpr int kLookupScores = 32791;
+constexpr int kInputScoresByGroup = 32822;
+constexpr int kInputQuestionsScores = 32826;
+constexpr int kRoundVerification = 32862;
 constexpr int kHelp = 32857;
 constexpr int kAbout = 104;
 }  // namespace command
