@@ -1,40 +1,24 @@
 // The batch tool run as a process: exit codes, standard output and standard error.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "support/fake_services.h"
+#include "support/run_cli.h"
 
 namespace scoralis {
 namespace {
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun runCli(const std::string& arguments) {
-    testing::TempDir dir;
-    const std::string errFile = dir.file("stderr");
-    const std::string command = std::string(SCORALIS_CLI) + " " + arguments + " 2>" + errFile;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, testing::readFileBytes(errFile)};
-}
+using testing::CliRun;
+using testing::runCli;
 
 const std::string kSample = std::string(SCORALIS_SOURCE_DIR) + "/examples/sample-contest.scl";
 
 TEST(Cli, CheckSummarisesTheSample) {
     const CliRun run = runCli("check " + kSample);
     EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.out, kSample + ": 10 classes, 85 contestants with names, 20 teams, 1030 score entries\n");
+    EXPECT_EQ(run.out,
+              kSample + ": 10 classes, 85 contestants with names, 20 teams, 1030 score entries\n");
 }
 
 TEST(Cli, RefusedFilesAndWrongUsage) {
@@ -49,11 +33,14 @@ TEST(Cli, RefusedFilesAndWrongUsage) {
         {"check " + dir.file("none.scl"), 1,
          "Invalid file name (" + dir.file("none.scl") + ") , or file does not exist.\n"},
         {"", 2, "usage: scoralis-cli COMMAND ... (scoralis-cli --help lists them)\n"},
-        {"frobnicate", 2, "usage: scoralis-cli COMMAND ... (unknown command \"frobnicate\"; --help lists them)\n"},
+        {"frobnicate", 2,
+         "usage: scoralis-cli COMMAND ... (unknown command \"frobnicate\"; --help lists them)\n"},
         {"check", 2, "usage: scoralis-cli check CONTEST.scl\n"},
-        {"report", 2, "usage: scoralis-cli report REPORT CONTEST.scl [options] (--help lists the reports)\n"},
+        {"report", 2,
+         "usage: scoralis-cli report REPORT CONTEST.scl [options] (--help lists the reports)\n"},
         {"report no-such-report " + kSample, 2,
-         "usage: scoralis-cli report REPORT CONTEST.scl [options] (no report \"no-such-report\")\n"},
+         "usage: scoralis-cli report REPORT CONTEST.scl [options] (no report "
+         "\"no-such-report\")\n"},
     };
     for (const auto& c : cases) {
         const CliRun run = runCli(c.arguments);

@@ -1,42 +1,25 @@
 // `scoralis-cli pages`: the printed pages of a report as text.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "support/fake_services.h"
+#include "support/run_cli.h"
 
 namespace scoralis {
 namespace {
 
-struct PagesRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-PagesRun runPages(const std::string& arguments) {
-    testing::TempDir dir;
-    const std::string errFile = dir.file("stderr");
-    const std::string command = std::string(SCORALIS_CLI) + " pages " + arguments + " 2>" + errFile;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
-        out.append(buf, n);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, testing::readFileBytes(errFile)};
+testing::CliRun runPages(const std::string& arguments) {
+    return testing::runCli("pages " + arguments);
 }
 
 TEST(PagesCommand, RefusesWrongUsage) {
     const std::string sample = std::string(SCORALIS_SOURCE_DIR) + "/examples/sample-contest.scl";
     for (const std::string& args :
          {std::string(""), std::string("no-such-report " + sample + " --lines-per-page 60")}) {
-        const PagesRun run = runPages(args);
+        const testing::CliRun run = runPages(args);
         EXPECT_EQ(run.code, 2) << args;
         EXPECT_EQ(run.err.rfind("usage: scoralis-cli pages ", 0), 0u) << run.err;
         EXPECT_TRUE(run.out.empty());
@@ -45,8 +28,8 @@ TEST(PagesCommand, RefusesWrongUsage) {
 
 TEST(PagesCommand, PrintsEveryPageWithHeadingAndFooter) {
     const std::string sample = std::string(SCORALIS_SOURCE_DIR) + "/examples/sample-contest.scl";
-    const PagesRun run = runPages("tie-breakers " + sample +
-                                  " --lines-per-page 30 --printed-at 'Wed Jan 02 02:03:55 1980'");
+    const testing::CliRun run = runPages(
+        "tie-breakers " + sample + " --lines-per-page 30 --printed-at 'Wed Jan 02 02:03:55 1980'");
     ASSERT_EQ(run.code, 0) << run.err;
     // 36 report lines: the first four head every page; 32 body lines at 19 a page of 30 lines.
     std::vector<std::string> pages;
@@ -80,7 +63,8 @@ TEST(PagesCommand, PrintsEveryPageWithHeadingAndFooter) {
 TEST(PagesCommand, RefusesABadLineCount) {
     const std::string sample = std::string(SCORALIS_SOURCE_DIR) + "/examples/sample-contest.scl";
     for (const char* lines : {"0", "-3", "abc", "10001"}) {
-        const PagesRun run = runPages("tie-breakers " + sample + " --lines-per-page " + lines);
+        const testing::CliRun run =
+            runPages("tie-breakers " + sample + " --lines-per-page " + lines);
         EXPECT_EQ(run.code, 2) << lines;
         EXPECT_TRUE(run.out.empty());
     }

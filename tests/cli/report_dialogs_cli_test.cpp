@@ -1,35 +1,16 @@
 // The report dialogs played through the batch tool: what each leaves in its REPORT section is
 // the report the batch tool writes for the same choices.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "support/fake_services.h"
+#include "support/run_cli.h"
 
 namespace scoralis {
 namespace {
 
-struct CliOutput {
-    int code;
-    std::string out;
-};
-
-CliOutput runCli(const std::string& arguments, const std::string& script = {}) {
-    testing::TempDir dir;
-    testing::writeFileBytes(dir.file("script"), script);
-    const std::string command =
-        std::string(SCORALIS_CLI) + " " + arguments + " <" + dir.file("script") + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
-        out.append(buf, n);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using testing::runCli;
 
 std::string reportSection(const std::string& out) {
     const size_t at = out.find("REPORT\n");
@@ -59,14 +40,14 @@ TEST(ReportDialogsCli, EachDialogLeavesTheReportOfItsChoices) {
         const std::string contest = dir.file("contest.scl");
         testing::writeFileBytes(contest, testing::readFileBytes(std::string(SCORALIS_SOURCE_DIR) +
                                                                 "/examples/sample-contest.scl"));
-        const CliOutput dialog =
+        const testing::CliRun dialog =
             runCli(std::string("dialog ") + c.dialog + " " + contest, c.script);
         EXPECT_EQ(dialog.code, 0) << c.dialog << "\n" << dialog.out;
         const std::string report(c.report);
         const size_t space = report.find(' ');
         const std::string name = report.substr(0, space);
         const std::string options = space == std::string::npos ? "" : report.substr(space);
-        const CliOutput expected = runCli("report " + name + " " + contest + options);
+        const testing::CliRun expected = runCli("report " + name + " " + contest + options);
         ASSERT_EQ(expected.code, 0) << c.report;
         EXPECT_EQ(reportSection(dialog.out), expected.out) << c.dialog << " / " << c.report;
     }

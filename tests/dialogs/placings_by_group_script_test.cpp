@@ -1,35 +1,20 @@
 // A whole group keyed through the batch tool's `dialog input-placings`, as a script would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "dialogs/score_entry_contest.h"
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
+#include "support/fake_services.h"
+#include "support/run_cli.h"
 
 namespace scoralis {
 namespace {
 
-struct ScriptRun {
-    int code;
-    std::string out;
-};
-
-ScriptRun runDialogScript(const std::string& dialog, const std::string& contest,
-                          const std::string& script, const testing::TempDir& dir) {
-    testing::writeFileBytes(dir.file("script"), script);
-    const std::string command = std::string(SCORALIS_CLI) + " dialog " + dialog + " '" + contest +
-                                "' < '" + dir.file("script") + "' 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
-        out.append(buf, n);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+testing::CliRun runDialogScript(const std::string& dialog, const std::string& contest,
+                                const std::string& script) {
+    return testing::runCli("dialog " + dialog + " '" + contest + "'", script);
 }
 
 TEST(PlacingsByGroupScript, KeysAGroupAndSavesTheLettersWithTheirScores) {
@@ -41,22 +26,21 @@ TEST(PlacingsByGroupScript, KeysAGroupAndSavesTheLettersWithTheirScores) {
         testing::fillScoreEntryContest(doc);
         testing::writeFileBytes(contest, formatContest(doc));
     }
-    const ScriptRun run = runDialogScript("input-placings", contest,
-                                          "select 1016 0\n"
-                                          "select 1053 2\n"
-                                          "show 1054\n"
-                                          "type 1027 b\n"
-                                          "enter\n"
-                                          "show 1054\n"
-                                          "type 1027 y\n"
-                                          "enter\n"
-                                          "show 1054\n"
-                                          "type 1027 d\n"
-                                          "enter\n"
-                                          "show 1054\n"
-                                          "show 1030\n"
-                                          "click 1003\n",
-                                          dir);
+    const testing::CliRun run = runDialogScript("input-placings", contest,
+                                                "select 1016 0\n"
+                                                "select 1053 2\n"
+                                                "show 1054\n"
+                                                "type 1027 b\n"
+                                                "enter\n"
+                                                "show 1054\n"
+                                                "type 1027 y\n"
+                                                "enter\n"
+                                                "show 1054\n"
+                                                "type 1027 d\n"
+                                                "enter\n"
+                                                "show 1054\n"
+                                                "show 1030\n"
+                                                "click 1003\n");
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_EQ(run.out,
               "FOCUS 1027\n"

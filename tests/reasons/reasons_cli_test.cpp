@@ -1,35 +1,17 @@
 // The reasons commands of the batch tool, run as a process.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "file/contest_reader.h"
 #include "support/fake_services.h"
+#include "support/run_cli.h"
 
 namespace scoralis {
 namespace {
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun runCli(const std::string& arguments) {
-    testing::TempDir dir;
-    const std::string errFile = dir.file("stderr");
-    const std::string command = std::string(SCORALIS_CLI) + " " + arguments + " 2>" + errFile;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
-        out.append(buf, n);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, testing::readFileBytes(errFile)};
-}
+using testing::CliRun;
+using testing::runCli;
 
 const std::string kFixture =
     std::string(SCORALIS_SOURCE_DIR) + "/tests/fixtures/reasons-order/not-generated.scl";
