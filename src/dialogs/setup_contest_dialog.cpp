@@ -3,6 +3,7 @@
 #include "dialogs/box_number.h"
 #include "file/contest_writer.h"
 #include "platform/dialog_runner.h"
+#include "reasons/reasons_order.h"
 
 namespace scoralis {
 
@@ -125,6 +126,14 @@ void SetupContestDialog::done(DialogHost& host) {
             return;
         }
         typed.*box.setting = *value;
+    }
+    if (typed.numReasonsGroups > kMostReasonsGroups) {
+        host.message("The value of \"Number of Reasons Takers\" is too large.  It must be a whole "
+                     "number no greater than " +
+                         std::to_string(kMostReasonsGroups) + ".",
+                     "Error");
+        host.focus(kNumReasonsGroups);
+        return;
     }
     typed.contestName = host.text(kContestName);
     typed.divisionName = host.text(kDivisionName);
