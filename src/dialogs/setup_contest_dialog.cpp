@@ -127,13 +127,26 @@ void SetupContestDialog::done(DialogHost& host) {
         }
         typed.*box.setting = *value;
     }
-    if (typed.numReasonsGroups > kMostReasonsGroups) {
-        host.message("The value of \"Number of Reasons Takers\" is too large.  It must be a whole "
-                     "number no greater than " +
-                         std::to_string(kMostReasonsGroups) + ".",
-                     "Error");
-        host.focus(kNumReasonsGroups);
-        return;
+    // Beyond these the contest would not fit in memory, nor its file open again.
+    const struct {
+        int id;
+        const char* label;
+        int32_t value;
+        int32_t most;
+    } kBounded[] = {
+        {kNumReasonsGroups, "Number of Reasons Takers", typed.numReasonsGroups, kMostReasonsGroups},
+        {kTotalNumPerTeam, "Total Number per Team (with alternates)", typed.totalNumPerTeam,
+         kMostTeamSlots},
+    };
+    for (const auto& box : kBounded) {
+        if (box.value > box.most) {
+            host.message(std::string("The value of \"") + box.label +
+                             "\" is too large.  It must be a whole number no greater than " +
+                             std::to_string(box.most) + ".",
+                         "Error");
+            host.focus(box.id);
+            return;
+        }
     }
     typed.contestName = host.text(kContestName);
     typed.divisionName = host.text(kDivisionName);

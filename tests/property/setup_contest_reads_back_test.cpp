@@ -13,35 +13,46 @@ namespace {
 
 using namespace setup_contest;
 
+std::string corpusFile(const std::string& name) {
+    for (const auto& file : testing::corpusContestFiles())
+        if (file.name == name)
+            return file.bytes;
+    ADD_FAILURE() << name << " is not in the corpus";
+    return {};
+}
+
 TEST(SetupContestReadsBack, AcceptedSettingsSaveAFileThatOpens) {
-    const std::string small = [] {
-        for (const auto& file : testing::corpusContestFiles())
-            if (file.name == "small-contest.scl")
-                return file.bytes;
-        return std::string();
-    }();
-    ASSERT_FALSE(small.empty());
+    const std::string small = corpusFile("small-contest.scl");
+    // Without teams, so that the team size can still be changed.
+    const std::string teamless = corpusFile("nothing-in-it.scl");
     const std::string tooManyRooms =
         "The value of \"Number of Reasons Takers\" is too large.  It must be a whole number no "
         "greater than 100.";
+    const std::string tooManySlots =
+        "The value of \"Total Number per Team (with alternates)\" is too large.  It must be a "
+        "whole number no greater than 1000.";
     const struct {
+        const std::string& contest;
         int box;
         const char* typed;
         const char* refusal;  // nullptr: accepted
     } cases[] = {
-        {kNumReasonsGroups, "100", nullptr},
-        {kNumReasonsGroups, "101", tooManyRooms.c_str()},
-        {kNumReasonsGroups, "311072", tooManyRooms.c_str()},
-        {kNumReasonsGroups, "2000000000", tooManyRooms.c_str()},
-        {kNumGroups, "26", nullptr},
-        {kNumReasonsGroups, "1", nullptr},
-        {kNumToReport, "2147483647", nullptr},
+        {small, kNumReasonsGroups, "100", nullptr},
+        {small, kNumReasonsGroups, "101", tooManyRooms.c_str()},
+        {small, kNumReasonsGroups, "311072", tooManyRooms.c_str()},
+        {small, kNumReasonsGroups, "2000000000", tooManyRooms.c_str()},
+        {small, kNumGroups, "26", nullptr},
+        {small, kNumReasonsGroups, "1", nullptr},
+        {small, kNumToReport, "2147483647", nullptr},
+        {teamless, kTotalNumPerTeam, "1000", nullptr},
+        {teamless, kTotalNumPerTeam, "1001", tooManySlots.c_str()},
+        {teamless, kTotalNumPerTeam, "2000000000", tooManySlots.c_str()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.box) + " " + c.typed);
         testing::TempDir dir;
         testing::FakeSession fake;
-        ASSERT_FALSE(parseContest(small, fake.document, "March 05, 2009"));
+        ASSERT_FALSE(parseContest(c.contest, fake.document, "March 05, 2009"));
         fake.currentPath = dir.file("contest.scl");
         const ContestSettings before = fake.document.settings;
 
@@ -65,6 +76,23 @@ TEST(SetupContestReadsBack, AcceptedSettingsSaveAFileThatOpens) {
         EXPECT_TRUE(readContest(reopened.session, fake.currentPath));
         EXPECT_TRUE(reopened.messages.shown.empty());
         EXPECT_EQ(reopened.document.settings, fake.document.settings);
+    }
+}
+
+// A file asking for teams larger than Setup Contest allows is refused: the first team added to it
+// would not fit in memory.
+TEST(SetupContestReadsBack, TeamSizeBeyondTheLimitIsRefusedOnReading) {
+    std::string bytes = corpusFile("nothing-in-it.scl");
+    const std::string key = "totalNumPerTeam:\t";
+    const size_t at = bytes.find(key);
+    ASSERT_NE(at, std::string::npos);
+    const size_t end = bytes.find('\r', at);
+    for (const auto& [value, readable] : {std::pair{"1000", true}, std::pair{"1001", false}}) {
+        SCOPED_TRACE(value);
+        std::string file = bytes;
+        file.replace(at + key.size(), end - at - key.size(), value);
+        ContestDocument doc;
+        EXPECT_EQ(!parseContest(file, doc, "March 05, 2009"), readable);
     }
 }
 
