@@ -7,9 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/shell_resources.h"
+
 namespace scoralis {
 
 void runAboutBox(QWidget* owner) {
+    initShellResources();
     QDialog box(owner);
     box.setObjectName("AboutBox");
     box.setWindowTitle("About Scoralis");

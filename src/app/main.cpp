@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "app/print_command.h"
+#include "app/shell_resources.h"
 
 int main(int argc, char** argv) {
     // `scoralis print ...` renders to a PDF file and needs no display.
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Scoralis");
+    scoralis::initShellResources();
     QApplication::setWindowIcon(QIcon(":/scoralis/icon-large.png"));
     if (printCommand) {
         std::vector<std::string> args;

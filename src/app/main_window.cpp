@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QShortcut>
 
 #include "app/about_box.h"
 #include "app/clipboard_copy.h"
@@ -12,10 +11,13 @@
 #include "app/menu_table.h"
 #include "app/qt_text.h"
 #include "app/report_printer.h"
+#include "app/shell_resources.h"
 #include "app/window_title.h"
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
 #include "platform/report_file.h"
+#include "reasons/reasons_generation.h"
+#include "reasons/reasons_order_report.h"
 #include "reports/report_catalog.h"
 
 namespace scoralis {
@@ -31,11 +33,21 @@ const char* const kNoReasonsOrderText =
 
 }  // namespace
 
+// Alt with the "?" or the "/" character, whatever the keyboard needs to type it. Checked here
+// rather than as two shortcuts, which would collide on keyboards that type "?" with Shift and "/".
+bool isAboutAccelerator(const QKeyEvent& event) {
+    if (!(event.modifiers() & Qt::AltModifier))
+        return false;
+    return event.key() == Qt::Key_Question || event.key() == Qt::Key_Slash || event.text() == "?" ||
+           event.text() == "/";
+}
+
 std::string commandLineText(const QStringList& arguments) {
     return toPath(arguments.join(QLatin1Char(' ')));
 }
 
 MainWindow::MainWindow() {
+    initShellResources();
     resetToDefaults(document_);
     report_.setWelcome();
     QIcon icon(":/scoralis/icon-large.png");
@@ -45,13 +57,6 @@ MainWindow::MainWindow() {
     view_ = new ReportView(report_, this);
     setCentralWidget(view_);
     buildMenus();
-    // Alt+? and Alt+/ open the About box.
-    for (const QKeySequence& keys : {QKeySequence(Qt::ALT | Qt::Key_Question),
-                                     QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Question),
-                                     QKeySequence(Qt::ALT | Qt::Key_Slash)}) {
-        auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, this, [this] { runCommand(command::kAbout); });
-    }
     resize(900, 650);
     view_->setFocus();
 }
@@ -118,9 +123,9 @@ void MainWindow::generateReasonsOrderCommand() {
     if (session_.messages.show(kGenerateQuestion, "Warning", MessageButtons::OkCancel,
                                MessageAnswer::Cancel) != MessageAnswer::Ok)
         return;
-    // The report is shown whatever the generation did.
-    if (const ReportEntry* entry = reportCatalog().find("reasons-order"))
-        entry->run(document_, ReportArgs{}, report_);
+    generateReasonsOrder(session_, freshReasonsSeed());
+    // The order is shown whatever the generation did, after a refusal too.
+    writeReasonsOrderReport(document_, false, report_);
     refresh();
 }
 
@@ -231,9 +236,13 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
             break;
         case Qt::Key_F1:
         case Qt::Key_Help:
-            openManual(messages_);
-            break;  // without refreshing the view
+            openManual(messages_);  // without refreshing the view
+            break;
         default:
+            if (isAboutAccelerator(*event)) {
+                runCommand(command::kAbout);
+                break;
+            }
             QMainWindow::keyPressEvent(event);
             return;
     }

@@ -12,6 +12,7 @@
 #include "platform/session.h"
 
 class QAction;
+class QKeyEvent;
 
 namespace scoralis {
 
@@ -52,6 +53,8 @@ class MainWindow : public QMainWindow {
     ReportView* view_ = nullptr;
     std::map<int, QAction*> actions_;
 };
+
+bool isAboutAccelerator(const QKeyEvent& event);
 
 // The command line as one text: the arguments joined by single blanks, so that a path with
 // blanks names the same file quoted or not.

@@ -1,10 +1,13 @@
 #include "app/qt_dialog_host.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,25 +15,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QValidator>
 
-#include "platform/code_page.h"
+#include "app/qt_message_boxes.h"
+#include "app/qt_text.h"
 
 namespace scoralis {
 
 namespace {
-
-QString toQt(const std::string& bytes) {
-    return QString::fromStdString(windows1252ToUtf8(bytes));
-}
-std::string fromQt(const QString& text) {
-    return utf8ToWindows1252(text.toStdString());
-}
 
 // What a box takes as typed or pasted: never a tab or a line break (a contest file field cannot
 // carry them), only digits in a digits-only box, capitals in a capitals box.
@@ -60,6 +56,65 @@ class BoxValidator : public QValidator {
 
   private:
     unsigned styles_;
+};
+
+// A list box for keyboard use. Focused with no line selected, it marks no line as current, so the
+// first arrow key takes the first line (Qt would mark line 0 current, and Down would skip it).
+// Typing finds a line by what follows its leading blanks, since many lines start with blanks
+// ("   C   ", " 3.  Class"): C finds group C, 1 then 2 finds class 12.
+class ListBoxWidget : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QListWidget::focusInEvent(event);
+        if (selectionMode() == QAbstractItemView::SingleSelection && selectedItems().isEmpty()) {
+            const QSignalBlocker block(this);
+            setCurrentRow(-1);
+        }
+    }
+    void keyboardSearch(const QString& search) override {
+        if (!typed_.isValid() || typed_.elapsed() > QApplication::keyboardInputInterval())
+            prefix_.clear();
+        typed_.start();
+        prefix_ += search;
+        if (prefix_.trimmed().isEmpty()) {
+            prefix_.clear();
+            return;
+        }
+        const auto startsWith = [this](int row, const QString& prefix) {
+            const QString line = item(row)->text();
+            qsizetype start = 0;
+            while (start < line.size() && line[start] == u' ')
+                ++start;
+            return line.mid(start).startsWith(prefix, Qt::CaseInsensitive);
+        };
+        const auto take = [this](int row) {
+            if (row != currentRow() || selectedItems().isEmpty())
+                setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        };
+        for (int row = 0; row < count(); ++row) {
+            if (startsWith(row, prefix_)) {
+                take(row);
+                return;
+            }
+        }
+        // One key pressed again and again steps through the lines it starts.
+        if (prefix_.size() > 1 && prefix_.count(prefix_[0]) == prefix_.size()) {
+            for (int step = 1; step <= count(); ++step) {
+                const int row = (std::max(currentRow(), 0) + step) % count();
+                if (startsWith(row, prefix_.left(1))) {
+                    take(row);
+                    return;
+                }
+            }
+        }
+    }
+
+  private:
+    QString prefix_;
+    QElapsedTimer typed_;
 };
 
 bool labelled(const ControlTemplate& c) {
@@ -107,7 +162,7 @@ void QtDialogWindow::reject() {
 
 QtDialogHost::QtDialogHost(const DialogTemplate& dialogTemplate, QWidget* parent)
     : template_(dialogTemplate), window_(new QtDialogWindow(*this, parent)) {
-    window_->setWindowTitle(toQt(template_.caption));
+    window_->setWindowTitle(fromCodePage(template_.caption));
     window_->setModal(true);
     build();
     focusConnection_ = QObject::connect(qApp, &QApplication::focusChanged, window_,
@@ -129,10 +184,10 @@ void QtDialogHost::build() {
         QWidget* w = nullptr;
         switch (c.kind) {
             case ControlKind::Label:
-                w = new QLabel(toQt(c.label), window_);
+                w = new QLabel(fromCodePage(c.label), window_);
                 break;
             case ControlKind::GroupBox: {
-                auto* label = new QLabel(toQt(c.label), window_);
+                auto* label = new QLabel(fromCodePage(c.label), window_);
                 QFont font = label->font();
                 font.setBold(true);
                 label->setFont(font);
@@ -164,8 +219,11 @@ void QtDialogHost::build() {
                 }
                 break;
             case ControlKind::Button: {
-                auto* button = new QPushButton(toQt(c.label), window_);
+                auto* button = new QPushButton(fromCodePage(c.label), window_);
+                // Only the dialog moves the default button, and a click leaves the focus where it
+                // was, as the in-memory host does.
                 button->setAutoDefault(false);
+                button->setFocusPolicy(Qt::TabFocus);
                 QObject::connect(button, &QPushButton::clicked, window_, [this, id = c.id] {
                     if (live())
                         dialog_->command(*this, id);
@@ -177,9 +235,9 @@ void QtDialogHost::build() {
             case ControlKind::Radio: {
                 QAbstractButton* button = nullptr;
                 if (c.kind == ControlKind::CheckBox) {
-                    button = new QCheckBox(toQt(c.label), window_);
+                    button = new QCheckBox(fromCodePage(c.label), window_);
                 } else {
-                    button = new QRadioButton(toQt(c.label), window_);
+                    button = new QRadioButton(fromCodePage(c.label), window_);
                     auto& group = radioGroups[c.group];
                     if (!group)
                         group = new QButtonGroup(window_);
@@ -189,11 +247,12 @@ void QtDialogHost::build() {
                     if (live())
                         dialog_->command(*this, id);
                 });
+                button->setFocusPolicy(Qt::TabFocus);
                 w = button;
                 break;
             }
             case ControlKind::ListBox: {
-                auto* list = new QListWidget(window_);
+                auto* list = new ListBoxWidget(window_);
                 list->setSelectionMode((c.styles & kStyleMultiSelect)
                                            ? QAbstractItemView::MultiSelection
                                            : QAbstractItemView::SingleSelection);
@@ -223,7 +282,7 @@ void QtDialogHost::build() {
             buttons->addWidget(w, buttonCount / 4, buttonCount % 4);
             ++buttonCount;
         } else if (labelled(c)) {
-            grid->addWidget(new QLabel(toQt(c.label), window_), row, 0);
+            grid->addWidget(new QLabel(fromCodePage(c.label), window_), row, 0);
             grid->addWidget(w, row++, 1);
         } else {
             grid->addWidget(w, row++, 0, 1, 2);
@@ -315,16 +374,16 @@ std::string QtDialogHost::text(int id) const {
     if (!c)
         return {};
     if (auto* edit = qobject_cast<QLineEdit*>(c->widget))
-        return fromQt(edit->text());
+        return toCodePage(edit->text());
     if (auto* edit = qobject_cast<QPlainTextEdit*>(c->widget)) {
-        std::string text = fromQt(edit->toPlainText());
+        std::string text = toCodePage(edit->toPlainText());
         std::erase(text, '\t');
         return text;
     }
     if (auto* label = qobject_cast<QLabel*>(c->widget))
-        return fromQt(label->text());
+        return toCodePage(label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(c->widget))
-        return fromQt(button->text());
+        return toCodePage(button->text());
     return {};
 }
 
@@ -339,15 +398,21 @@ void QtDialogHost::setText(int id, const std::string& text) {
         edit->setValidator(nullptr);
         const int limit = edit->maxLength();
         edit->setMaxLength(32767);
-        edit->setText(toQt(text));
+        const QString shown = fromCodePage(text);
+        // Setting a box's text tells the dialog even when the text stays the same, as the
+        // window system does.
+        const bool same = edit->text() == shown;
+        edit->setText(shown);
+        if (same && live())
+            dialog_->textChanged(*this, id);
         edit->setMaxLength(limit);
         edit->setValidator(validator);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(c->widget)) {
-        edit->setPlainText(toQt(text));
+        edit->setPlainText(fromCodePage(text));
     } else if (auto* label = qobject_cast<QLabel*>(c->widget)) {
-        label->setText(toQt(text));
+        label->setText(fromCodePage(text));
     } else if (auto* button = qobject_cast<QAbstractButton*>(c->widget)) {
-        button->setText(toQt(text));
+        button->setText(fromCodePage(text));
     }
 }
 
@@ -433,9 +498,9 @@ int QtDialogHost::listInsert(int id, int index, const std::string& text) {
         index = count;
     const QSignalBlocker block(c->widget);
     if (auto* list = qobject_cast<QListWidget*>(c->widget))
-        list->insertItem(index, toQt(text));
+        list->insertItem(index, fromCodePage(text));
     else if (auto* combo = qobject_cast<QComboBox*>(c->widget))
-        combo->insertItem(index, toQt(text));
+        combo->insertItem(index, fromCodePage(text));
     else
         return -1;
     return index;
@@ -468,9 +533,9 @@ std::string QtDialogHost::listText(int id, int index) const {
     if (!c || index < 0 || index >= listCount(id))
         return {};
     if (auto* list = qobject_cast<QListWidget*>(c->widget))
-        return fromQt(list->item(index)->text());
+        return toCodePage(list->item(index)->text());
     if (auto* combo = qobject_cast<QComboBox*>(c->widget))
-        return fromQt(combo->itemText(index));
+        return toCodePage(combo->itemText(index));
     return {};
 }
 
@@ -536,7 +601,8 @@ void QtDialogHost::listSetSelected(int id, int index, bool selected) {
 
 MessageAnswer QtDialogHost::message(const std::string& text, const std::string& caption,
                                     MessageButtons buttons, MessageAnswer defaultAnswer) {
-    return showQtMessageBox(window_, text, caption, buttons, defaultAnswer);
+    // The shell's message boxes, owned by the dialog, so one test hook answers them all.
+    return QtMessageBoxes(window_).show(text, caption, buttons, defaultAnswer);
 }
 
 void QtDialogHost::endDialog(int result) {
@@ -550,74 +616,6 @@ void QtDialogHost::endDialog(int result) {
 int QtDialogRunner::run(const DialogTemplate& dialogTemplate, Dialog& dialog) {
     QtDialogHost host(dialogTemplate, parent_);
     return host.exec(dialog);
-}
-
-namespace {
-
-std::function<MessageAnswer(const QtMessageRequest&)>& messageBoxHook() {
-    static std::function<MessageAnswer(const QtMessageRequest&)> hook;
-    return hook;
-}
-
-QMessageBox::StandardButton standardButton(MessageAnswer answer) {
-    switch (answer) {
-        case MessageAnswer::Ok:
-            return QMessageBox::Ok;
-        case MessageAnswer::Cancel:
-            return QMessageBox::Cancel;
-        case MessageAnswer::Yes:
-            return QMessageBox::Yes;
-        case MessageAnswer::No:
-            return QMessageBox::No;
-    }
-    return QMessageBox::Ok;
-}
-
-}  // namespace
-
-void setQtMessageBoxHook(std::function<MessageAnswer(const QtMessageRequest&)> hook) {
-    messageBoxHook() = std::move(hook);
-}
-
-MessageAnswer showQtMessageBox(QWidget* parent, const std::string& text, const std::string& caption,
-                               MessageButtons buttons, MessageAnswer defaultAnswer) {
-    if (const auto& hook = messageBoxHook())
-        return hook(QtMessageRequest{text, caption, buttons, defaultAnswer});
-    QMessageBox box(parent);
-    box.setWindowTitle(toQt(caption));
-    box.setText(toQt(text));
-    box.setIcon(caption.starts_with("Error") || caption == "File Save Error" ||
-                        caption == "Device Error"
-                    ? QMessageBox::Critical
-                : caption == "Warning" ? QMessageBox::Warning
-                                       : QMessageBox::Information);
-    switch (buttons) {
-        case MessageButtons::Ok:
-            box.setStandardButtons(QMessageBox::Ok);
-            break;
-        case MessageButtons::OkCancel:
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            break;
-        case MessageButtons::YesNo:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            break;
-    }
-    box.setDefaultButton(standardButton(defaultAnswer));
-    switch (box.exec()) {
-        case QMessageBox::Cancel:
-            return MessageAnswer::Cancel;
-        case QMessageBox::Yes:
-            return MessageAnswer::Yes;
-        case QMessageBox::No:
-            return MessageAnswer::No;
-        case QMessageBox::Ok:
-            return MessageAnswer::Ok;
-        default:
-            // Closed without a button: what Escape would have given.
-            return buttons == MessageButtons::OkCancel ? MessageAnswer::Cancel
-                   : buttons == MessageButtons::YesNo  ? MessageAnswer::No
-                                                       : MessageAnswer::Ok;
-    }
 }
 
 }  // namespace scoralis

@@ -6,7 +6,6 @@
 // read-only fields, and a default button that only the dialog moves.
 
 #include <QDialog>
-#include <functional>
 #include <map>
 #include <string>
 
@@ -110,32 +109,6 @@ class QtDialogRunner : public DialogRunner {
   public:
     explicit QtDialogRunner(QWidget* parent) : parent_(parent) {}
     int run(const DialogTemplate& dialogTemplate, Dialog& dialog) override;
-
-  private:
-    QWidget* parent_;
-};
-
-// A modal message box with the given buttons and default button, owned by parent.
-MessageAnswer showQtMessageBox(QWidget* parent, const std::string& text, const std::string& caption,
-                               MessageButtons buttons, MessageAnswer defaultAnswer);
-
-// Test hook: while set, message boxes are not shown; the hook sees each one and gives the answer.
-struct QtMessageRequest {
-    std::string text;
-    std::string caption;
-    MessageButtons buttons = MessageButtons::Ok;
-    MessageAnswer defaultAnswer = MessageAnswer::Ok;
-};
-void setQtMessageBoxHook(std::function<MessageAnswer(const QtMessageRequest&)> hook);
-
-// Message boxes of the main window, shown by the same function.
-class QtMessageBoxes : public MessageBoxes {
-  public:
-    explicit QtMessageBoxes(QWidget* parent) : parent_(parent) {}
-    MessageAnswer show(const std::string& text, const std::string& caption, MessageButtons buttons,
-                       MessageAnswer defaultAnswer) override {
-        return showQtMessageBox(parent_, text, caption, buttons, defaultAnswer);
-    }
 
   private:
     QWidget* parent_;

@@ -74,38 +74,42 @@ PrintHeading printHeadingOf(const ContestDocument& doc, const std::string& print
             printedAt};
 }
 
+bool drawPrintedPages(QPainter& painter, QPaintDevice* device, const std::string& report,
+                      const PrintHeading& heading, bool smallFont,
+                      const std::function<bool()>& nextPage) {
+    const QFont large = printFont(false, device);
+    const QFont small = printFont(true, device);
+    // The line height is the starting font's and stays when a marker switches fonts.
+    const int lineHeight =
+        std::max(1, QFontMetrics(smallFont ? small : large, device).lineSpacing());
+    const int linesPerPage = std::max(1, device->height() / lineHeight);
+    const auto pages = layoutPrintedPages(report, heading, linesPerPage, smallFont);
+    bool first = true;
+    for (const auto& page : pages) {
+        if (!first && !nextPage())
+            return false;
+        first = false;
+        for (const auto& line : page.lines) {
+            const QFont& font = line.smallFont ? small : large;
+            painter.setFont(font);
+            const int ascent = QFontMetrics(font, device).ascent();
+            painter.drawText(0, line.row * lineHeight + ascent, fromCodePage(line.text));
+        }
+    }
+    return true;
+}
+
 bool printPages(QPrinter& printer, const std::string& report, const PrintHeading& heading,
                 bool smallFont, const std::function<bool()>& keepGoing) {
     printer.setDocName(kPrintJobName);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const QFont large = printFont(false, &printer);
-    const QFont small = printFont(true, &printer);
-    // The line height is the starting font's and stays when a marker switches fonts.
-    const int lineHeight =
-        std::max(1, QFontMetrics(smallFont ? small : large, &printer).lineSpacing());
-    const int linesPerPage = std::max(1, printer.height() / lineHeight);
-    const auto pages = layoutPrintedPages(report, heading, linesPerPage, smallFont);
-
-    bool first = true;
-    for (const auto& page : pages) {
-        if (!first) {
-            if ((keepGoing && !keepGoing()) || !printer.newPage()) {
-                printer.abort();
-                painter.end();
-                return false;
-            }
-        }
-        first = false;
-        for (const auto& line : page.lines) {
-            const QFont& font = line.smallFont ? small : large;
-            painter.setFont(font);
-            const int ascent = QFontMetrics(font, &printer).ascent();
-            painter.drawText(0, line.row * lineHeight + ascent, fromCodePage(line.text));
-        }
-    }
-    if (keepGoing && !keepGoing()) {
+    const auto goOn = [&keepGoing] { return !keepGoing || keepGoing(); };
+    const bool drawn = drawPrintedPages(painter, &printer, report, heading, smallFont,
+                                        [&] { return goOn() && printer.newPage(); });
+    // A cancelled job, or a page that could not end or start: the document is not finished.
+    if (!drawn || !goOn()) {
         printer.abort();
         painter.end();
         return false;

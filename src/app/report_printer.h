@@ -2,6 +2,7 @@
 // Print and Print Small Font: the system's print dialog, the abort dialog, and the printed pages
 // of ReportText drawn on the printer (or a PDF file) as the page layout gives them.
 
+#include <QPainter>
 #include <QPrinter>
 #include <deque>
 #include <functional>
@@ -30,6 +31,12 @@ PrintDialogHook& printDialogHook();
 
 // The printer's font: Courier, fixed pitch; the small one 55 printer units high.
 QFont printFont(bool small, QPaintDevice* device);
+
+// Draws the pages on any device (a printer, a PDF, an image): nextPage is called between pages
+// and false from it stops the drawing. False when stopped.
+bool drawPrintedPages(QPainter& painter, QPaintDevice* device, const std::string& report,
+                      const PrintHeading& heading, bool smallFont,
+                      const std::function<bool()>& nextPage);
 
 // Draws the report's pages on an already configured printer. keepGoing is asked before every
 // page after the first; false cancels the job. False when the job could not start or stopped.

@@ -8,11 +8,14 @@
 #include <QWheelEvent>
 
 #include "app/qt_text.h"
+#include "app/shell_resources.h"
 
 namespace scoralis {
 
 ReportView::ReportView(const ReportText& report, QWidget* parent)
-    : QAbstractScrollArea(parent), report_(report), picture_(":/scoralis/startup.png") {
+    : QAbstractScrollArea(parent), report_(report) {
+    initShellResources();
+    picture_.load(":/scoralis/startup.png");
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     viewport()->setFont(font());
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

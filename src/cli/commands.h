@@ -15,6 +15,7 @@ int runRescore(const Args& args);
 int runPages(const Args& args);
 // Plays a dialog script from standard input; also 2 when the script is wrong.
 int runDialog(const Args& args);
+int runGenerateReasonsOrder(const Args& args);
 
 // Writes bytes to standard output unchanged.
 void writeOut(const std::string& bytes);

@@ -25,6 +25,7 @@ const Command kCommands[] = {
     {"rescore", "rescore CONTEST.scl                    recompute every placing score and save", runRescore},
     {"pages", "pages REPORT CONTEST.scl --lines-per-page L [--small] [--printed-at TEXT] [options]   printed pages as text", runPages},
     {"dialog", "dialog DIALOG CONTEST.scl [--new] < SCRIPT  play a dialog script", runDialog},
+    {"generate-reasons-order", "generate-reasons-order CONTEST.scl [--seed N]   deal the reasons order, save, show it", runGenerateReasonsOrder},
 };
 
 void printHelp() {

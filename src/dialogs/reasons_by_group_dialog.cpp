@@ -4,6 +4,21 @@
 
 namespace scoralis {
 
+const char* const kNoReasonsOrderMessage =
+    "You must first generate a reasons order before entering reasons scores.\nSelect the Generate "
+    "Reasons Order option in the Setup menu to do this.";
+const char* const kNoReasonsOrderCaption = "Information";
+
+void runInputReasonsScores(Session& session, DialogRunner& runner) {
+    session.report.setWelcome();
+    if (session.document.reasonsOrder.table.empty()) {
+        session.messages.show(kNoReasonsOrderMessage, kNoReasonsOrderCaption);
+        return;
+    }
+    ReasonsByGroupDialog dialog(session);
+    runner.run(reasonsByGroupDialogTemplate(), dialog);
+}
+
 using namespace score_controls;
 using namespace score_by_group;
 

@@ -3,10 +3,19 @@
 // reasons group in speaking order.
 
 #include "dialogs/score_by_group_dialog.h"
+#include "platform/dialog_runner.h"
 
 namespace scoralis {
 
 DialogTemplate reasonsByGroupDialogTemplate();
+
+// Shown instead of the dialog while the reasons order has no rows at all.
+extern const char* const kNoReasonsOrderMessage;
+extern const char* const kNoReasonsOrderCaption;  // "Information"
+
+// The whole Input Reasons Scores command: the welcome text, then the dialog, or the message when
+// there is no reasons order to walk.
+void runInputReasonsScores(Session& session, DialogRunner& runner);
 
 class ReasonsByGroupDialog : public ScoreByGroupDialog {
   public:

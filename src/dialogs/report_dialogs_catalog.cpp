@@ -1,10 +1,23 @@
-// The report dialog commands.
+// The report dialog commands: each runs its dialog and leaves in the report buffer what the shell
+// then shows.
 #include "dialogs/dialog_catalog.h"
+#include "reasons/reasons_class_dialog.h"
+#include "reasons/reasons_order_edit_dialog.h"
+#include "reports/round_verification_dialog.h"
+#include "results/custom_report_dialog.h"
 
 namespace scoralis {
 
 void addReportDialogs(DialogCatalog& catalog) {
-    (void)catalog;
+    catalog.add({"custom-report", 32800, runCustomReportDialog});
+    catalog.add({"edit-reasons-order", 32864, runReasonsOrderEdit});
+    catalog.add({"reasons-score-sheets", 32843, [](Session& session, DialogRunner& runner) {
+                     runReasonsClassToScore(session, runner, false);
+                 }});
+    catalog.add({"verify-reasons-scores", 32844, [](Session& session, DialogRunner& runner) {
+                     runReasonsClassToScore(session, runner, true);
+                 }});
+    catalog.add({"round-verification", 32862, runRoundVerification});
 }
 
 }  // namespace scoralis

@@ -29,8 +29,7 @@ void addScoreEntryDialogs(DialogCatalog& catalog) {
                                                          placingsByGroupDialogTemplate));
     catalog.add(scoreEntryCommand<QuestionsByGroupDialog>("input-questions", 32826,
                                                           questionsByGroupDialogTemplate));
-    catalog.add(scoreEntryCommand<ReasonsByGroupDialog>("input-reasons", 32823,
-                                                        reasonsByGroupDialogTemplate));
+    catalog.add({"input-reasons", 32823, runInputReasonsScores});
     catalog.add(
         scoreEntryCommand<LookupScoresDialog>("lookup-scores", 32791, lookupScoresDialogTemplate));
 }

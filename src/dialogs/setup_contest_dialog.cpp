@@ -148,9 +148,10 @@ void SetupContestDialog::done(DialogHost& host) {
             return;
         }
     }
-    typed.contestName = host.text(kContestName);
-    typed.divisionName = host.text(kDivisionName);
-    typed.contestDate = host.text(kContestDate);
+    // The boxes yield at most 498 characters, whatever a file brought in.
+    typed.contestName = host.text(kContestName).substr(0, kMaxTextLength);
+    typed.divisionName = host.text(kDivisionName).substr(0, kMaxTextLength);
+    typed.contestDate = host.text(kContestDate).substr(0, kMaxTextLength);
     typed.reportPercent = host.checked(kReportPercent);
 
     const Refusal* refusal = nullptr;

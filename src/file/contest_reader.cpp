@@ -24,6 +24,8 @@ constexpr size_t kMaxFileBytes = size_t{512} << 20;
 constexpr int32_t kMaxReasonsGroups = 100000;
 constexpr int64_t kReasonsCellsBase = 4000000;
 constexpr int64_t kNumberSpanBase = 100000;
+// Some reports print a line per class for every class (the rounds) or for every team.
+constexpr int64_t kClassGridBase = 4000000;
 
 // Walks the lines of the file without copying them; a line ends at LF, a CR before it is dropped.
 class LineCursor {
@@ -214,6 +216,9 @@ private:
         }
         const int64_t cells = reasonsTableRows(doc_) * doc_.settings.numReasonsGroups;
         if (cells > kReasonsCellsBase + 16 * static_cast<int64_t>(bytes_)) throw Corrupt{};
+        const auto classes = static_cast<int64_t>(doc_.classes.size());
+        const int64_t grid = classes * (classes + static_cast<int64_t>(doc_.teams.size()));
+        if (grid > kClassGridBase + 4 * static_cast<int64_t>(bytes_)) throw Corrupt{};
     }
 
     bool readScores() {

@@ -3,6 +3,7 @@
 // its position among the named contestants, the number of groups and the number of reasons
 // classes; the speaking order inside a group is drawn separately.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

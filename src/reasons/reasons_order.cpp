@@ -9,12 +9,15 @@ namespace scoralis {
 namespace {
 
 std::vector<int32_t> emptyRow(const ContestDocument& doc) {
-    return std::vector<int32_t>(static_cast<size_t>(std::max(doc.settings.numReasonsGroups, 0)), -1);
+    return std::vector<int32_t>(static_cast<size_t>(std::max(doc.settings.numReasonsGroups, 0)),
+                                -1);
 }
 
 bool inTable(const ReasonsOrder& order, const ReasonsPlace& place) {
-    if (place.reasonsSlot < 0 || place.reasonsGroup < 0) return false;
-    if (static_cast<size_t>(place.reasonsSlot) >= order.table.size()) return false;
+    if (place.reasonsSlot < 0 || place.reasonsGroup < 0)
+        return false;
+    if (static_cast<size_t>(place.reasonsSlot) >= order.table.size())
+        return false;
     return static_cast<size_t>(place.reasonsGroup) < order.table[place.reasonsSlot].size();
 }
 
@@ -28,14 +31,17 @@ void resetReasonsOrder(ContestDocument& doc) {
     ReasonsOrder& order = doc.reasonsOrder;
     order.table.assign(static_cast<size_t>(reasonsTableRows(doc)), emptyRow(doc));
     order.places.clear();
-    for (const auto& [number, contestant] : doc.contestants) order.places[number] = ReasonsPlace{};
+    for (const auto& [number, contestant] : doc.contestants)
+        order.places[number] = ReasonsPlace{};
 }
 
 void growReasonsOrder(ContestDocument& doc) {
     ReasonsOrder& order = doc.reasonsOrder;
     const auto rows = static_cast<size_t>(reasonsTableRows(doc));
-    while (order.table.size() < rows) order.table.push_back(emptyRow(doc));
-    for (const auto& [number, contestant] : doc.contestants) order.places.try_emplace(number);
+    while (order.table.size() < rows)
+        order.table.push_back(emptyRow(doc));
+    for (const auto& [number, contestant] : doc.contestants)
+        order.places.try_emplace(number);
 }
 
 void removeFromReasonsOrder(ContestDocument& doc, int32_t number) {
@@ -44,7 +50,8 @@ void removeFromReasonsOrder(ContestDocument& doc, int32_t number) {
     if (it != order.places.end()) {
         if (it->second.placed() && inTable(order, it->second)) {
             int32_t& cell = order.table[it->second.reasonsSlot][it->second.reasonsGroup];
-            if (cell == number) cell = -1;
+            if (cell == number)
+                cell = -1;
         }
         it->second = ReasonsPlace{};
     }
@@ -69,18 +76,22 @@ void compactReasonsOrder(ContestDocument& doc) {
     ReasonsOrder& order = doc.reasonsOrder;
     const size_t rows = order.table.size();
     size_t groups = 0;
-    for (const auto& row : order.table) groups = std::max(groups, row.size());
+    for (const auto& row : order.table)
+        groups = std::max(groups, row.size());
     for (size_t g = 0; g < groups; ++g) {
         size_t next = 0;
         for (size_t s = 0; s < rows; ++s) {
-            if (g >= order.table[s].size()) continue;
+            if (g >= order.table[s].size())
+                continue;
             const int32_t number = order.table[s][g];
-            if (number == -1) continue;
+            if (number == -1)
+                continue;
             order.table[s][g] = -1;
             order.table[next][g] = number;
             auto place = order.places.find(number);
             // Only the contestant that owns the cell moves with it (see restoreReasonsOrder).
-            if (place != order.places.end() && place->second.reasonsGroup == static_cast<int32_t>(g) &&
+            if (place != order.places.end() &&
+                place->second.reasonsGroup == static_cast<int32_t>(g) &&
                 place->second.reasonsSlot == static_cast<int32_t>(s))
                 place->second.reasonsSlot = static_cast<int32_t>(next);
             ++next;
@@ -90,9 +101,11 @@ void compactReasonsOrder(ContestDocument& doc) {
 
 std::vector<int32_t> reasonsGroupMembers(const ReasonsOrder& order, int32_t group) {
     std::vector<int32_t> members;
-    if (group < 0) return members;
+    if (group < 0)
+        return members;
     for (const auto& row : order.table)
-        if (static_cast<size_t>(group) < row.size() && row[group] != -1) members.push_back(row[group]);
+        if (static_cast<size_t>(group) < row.size() && row[group] != -1)
+            members.push_back(row[group]);
     return members;
 }
 

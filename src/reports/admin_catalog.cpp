@@ -1,4 +1,5 @@
 // The admin reports as the batch tool names them.
+#include <set>
 #include <string>
 
 #include "reports/classes_report.h"
@@ -68,14 +69,19 @@ void addAdminReports(ReportCatalog& catalog) {
     verification.options = {{"--round", true, "N"}};
     verification.run = runRoundVerification;
     verification.sampleArgs = [](const ContestDocument& doc) {
-        // Every round, so every class's letters are reached.
-        std::vector<ReportArgs> all;
-        for (size_t r = 1; r <= doc.classes.size(); ++r) {
+        // The first, a middle and the last round: every path of the grid, and a fuzzer or a
+        // benchmark stays linear however many classes a contest has.
+        std::vector<ReportArgs> rounds;
+        const size_t n = doc.classes.size();
+        const std::set<size_t> chosen{1, (n + 1) / 2, n};
+        for (size_t r : chosen) {
+            if (r < 1 || r > n)
+                continue;
             ReportArgs args;
             args.values["--round"] = std::to_string(r);
-            all.push_back(std::move(args));
+            rounds.push_back(std::move(args));
         }
-        return all;
+        return rounds;
     };
     catalog.add(std::move(verification));
 

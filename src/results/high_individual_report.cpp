@@ -15,7 +15,7 @@ TieKeys keysOf(const IndividualResult& r) {
 
 void writeHighIndividualReport(const ContestDocument& doc, ReportKind kind, int32_t count,
                                bool percent, const std::string& title,
-                               const std::vector<int32_t>& chosenClasses, ReportText& report) {
+                               const ChosenClasses& chosenClasses, ReportText& report) {
     const int32_t named = namedContestantCount(doc);
     if (percent)
         count = percentCount(count, named);

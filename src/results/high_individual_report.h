@@ -17,6 +17,6 @@ namespace scoralis {
 // numToReport, reportPercent, an empty title and every class index.
 void writeHighIndividualReport(const ContestDocument& doc, ReportKind kind, int32_t count,
                                bool percent, const std::string& title,
-                               const std::vector<int32_t>& chosenClasses, ReportText& report);
+                               const ChosenClasses& chosenClasses, ReportText& report);
 
 }  // namespace scoralis

@@ -19,7 +19,7 @@ void appendTeamLine(ReportText& report, TieRule rule, const TieColumns& tie, int
     const int32_t a = tie.values[0], b = tie.values[1], c = tie.values[2];
     // The layouts differ between the rules in the blanks before the score; kept as they are.
     switch (rule) {
-        case TieRule::Category:
+        case TieRule::CategoryTieRule:
             if (tie.count >= 3)
                 report.appendf("  %-3d  %-21.21s  %-25.25s %s %5d  %6d %6d %6d\n", place, team,
                                first, firstField, score, a, b, c);
@@ -33,7 +33,7 @@ void appendTeamLine(ReportText& report, TieRule rule, const TieColumns& tie, int
                 report.appendf("  %-3d  %-21.21s  %-25.25s %s %5d\n", place, team, first,
                                firstField, score);
             break;
-        case TieRule::Overall:
+        case TieRule::OverallTieRule:
             if (tie.count >= 2)
                 report.appendf("  %-3d  %-21.21s  %-25.25s %s %5d %6d %6d\n", place, team, first,
                                firstField, score, a, b);
@@ -44,7 +44,7 @@ void appendTeamLine(ReportText& report, TieRule rule, const TieColumns& tie, int
                 report.appendf("  %-3d  %-21.21s  %-25.25s %s  %5d\n", place, team, first,
                                firstField, score);
             break;
-        case TieRule::Reasons:
+        case TieRule::ReasonsTieRule:
             if (tie.count >= 2)
                 report.appendf("  %-3d  %-21.21s  %-25.25s %s %5d  %6d %6d\n", place, team, first,
                                firstField, score, a, b);
@@ -61,14 +61,14 @@ void appendTeamLine(ReportText& report, TieRule rule, const TieColumns& tie, int
 }  // namespace
 
 void writeHighTeamReport(const ContestDocument& doc, ReportKind kind, int32_t count, bool percent,
-                         const std::string& title, const std::vector<int32_t>& chosenClasses,
+                         const std::string& title, const ChosenClasses& chosenClasses,
                          ReportText& report) {
     const auto teamCount = static_cast<int64_t>(doc.teams.size());
     if (percent)
         count = percentCount(count, teamCount);
     const std::vector<TeamResult> ranked = rankTeams(doc, kind, chosenClasses);
     const TieRule rule = tieRuleFor(kind, chosenClasses.size(), doc.classes.size());
-    const std::vector<char> chosen = chosenClassFlags(doc, chosenClasses);
+    const std::vector<char> chosen = chosenClassFlags(chosenClasses, doc.classes.size());
     const auto regular = static_cast<size_t>(std::max<int32_t>(doc.settings.numPerTeam, 0));
 
     report.replacef("High Team %s %s (scoring the top %d per team)\n\n", reportKindName(kind),

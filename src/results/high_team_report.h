@@ -15,7 +15,7 @@ namespace scoralis {
 // set) ranked over `chosenClasses` (class indexes in ascending order), each with its members and
 // coach. The menu passes the number of teams, percent off, an empty title and every class index.
 void writeHighTeamReport(const ContestDocument& doc, ReportKind kind, int32_t count, bool percent,
-                         const std::string& title, const std::vector<int32_t>& chosenClasses,
+                         const std::string& title, const ChosenClasses& chosenClasses,
                          ReportText& report);
 
 }  // namespace scoralis

@@ -8,17 +8,17 @@ bool ranksAbove(TieRule rule, const IndividualResult& a, const IndividualResult&
     if (a.score != b.score)
         return a.score > b.score;
     switch (rule) {
-        case TieRule::Overall:
+        case TieRule::OverallTieRule:
             if (a.reasonsTotal != b.reasonsTotal)
                 return a.reasonsTotal > b.reasonsTotal;
             return a.reasonsPlacings < b.reasonsPlacings;
-        case TieRule::Category:
+        case TieRule::CategoryTieRule:
             if (a.chosenReasons != b.chosenReasons)
                 return a.chosenReasons > b.chosenReasons;
             if (a.reasonsTotal != b.reasonsTotal)
                 return a.reasonsTotal > b.reasonsTotal;
             return a.overallTotal > b.overallTotal;
-        case TieRule::Reasons:
+        case TieRule::ReasonsTieRule:
             if (a.reasonsPlacings != b.reasonsPlacings)
                 return a.reasonsPlacings < b.reasonsPlacings;
             return a.overallTotal > b.overallTotal;
@@ -82,11 +82,8 @@ IndividualResult totalsOf(const ContestDocument& doc, ReportKind kind,
 }  // namespace
 
 std::vector<IndividualResult> rankIndividuals(const ContestDocument& doc, ReportKind kind,
-                                              const std::vector<int32_t>& chosenClasses) {
-    std::vector<char> chosen(doc.classes.size(), 0);
-    for (int32_t c : chosenClasses)
-        if (c >= 0 && static_cast<size_t>(c) < chosen.size())
-            chosen[static_cast<size_t>(c)] = 1;
+                                              const ChosenClasses& chosenClasses) {
+    const std::vector<char> chosen = chosenClassFlags(chosenClasses, doc.classes.size());
 
     std::vector<IndividualResult> results;
     results.reserve(doc.scores.size());

@@ -26,7 +26,7 @@ bool ranksAbove(TieRule rule, const IndividualResult& a, const IndividualResult&
 // One record per contestant of the score map (named or not), sorted by the rule that
 // tieRuleFor(kind, chosenClasses.size(), classes) gives.
 std::vector<IndividualResult> rankIndividuals(const ContestDocument& doc, ReportKind kind,
-                                              const std::vector<int32_t>& chosenClasses);
+                                              const ChosenClasses& chosenClasses);
 
 // The contestants of the contestant map that have a name.
 int32_t namedContestantCount(const ContestDocument& doc);

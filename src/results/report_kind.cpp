@@ -21,8 +21,16 @@ const char* reportKindName(ReportKind kind) {
 
 TieRule tieRuleFor(ReportKind kind, size_t chosenCount, size_t classCount) {
     if (kind == ReportKind::Reasons || kind == ReportKind::Questions)
-        return TieRule::Reasons;
-    return chosenCount >= classCount ? TieRule::Overall : TieRule::Category;
+        return TieRule::ReasonsTieRule;
+    return chosenCount >= classCount ? TieRule::OverallTieRule : TieRule::CategoryTieRule;
+}
+
+std::vector<char> chosenClassFlags(const ChosenClasses& chosenClasses, size_t classCount) {
+    std::vector<char> chosen(classCount, 0);
+    for (int32_t c : chosenClasses)
+        if (c >= 0 && static_cast<size_t>(c) < classCount)
+            chosen[static_cast<size_t>(c)] = 1;
+    return chosen;
 }
 
 int32_t percentCount(int32_t count, int64_t total) {

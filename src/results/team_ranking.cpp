@@ -6,15 +6,6 @@
 
 namespace scoralis {
 
-std::vector<char> chosenClassFlags(const ContestDocument& doc,
-                                   const std::vector<int32_t>& chosenClasses) {
-    std::vector<char> chosen(doc.classes.size(), 0);
-    for (int32_t c : chosenClasses)
-        if (c >= 0 && static_cast<size_t>(c) < chosen.size())
-            chosen[static_cast<size_t>(c)] = 1;
-    return chosen;
-}
-
 MemberValues memberValues(const ContestDocument& doc, ReportKind kind,
                           const std::vector<char>& chosen, int32_t number) {
     MemberValues v;
@@ -80,8 +71,8 @@ std::vector<int32_t> countingMembers(const std::vector<int32_t>& scores, int32_t
 }
 
 std::vector<TeamResult> rankTeams(const ContestDocument& doc, ReportKind kind,
-                                  const std::vector<int32_t>& chosenClasses) {
-    const std::vector<char> chosen = chosenClassFlags(doc, chosenClasses);
+                                  const ChosenClasses& chosenClasses) {
+    const std::vector<char> chosen = chosenClassFlags(chosenClasses, doc.classes.size());
     const int32_t numPerTeam = doc.settings.numPerTeam;
     const int32_t numToScore = doc.settings.numToScore;
 

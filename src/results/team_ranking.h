@@ -39,10 +39,6 @@ std::vector<int32_t> countingMembers(const std::vector<int32_t>& scores, int32_t
 
 // One record per team in team-name order, then sorted by the rule of the kind and selection.
 std::vector<TeamResult> rankTeams(const ContestDocument& doc, ReportKind kind,
-                                  const std::vector<int32_t>& chosenClasses);
-
-// chosen[c] is 1 when class c is among the chosen classes; indexes outside the contest are dropped.
-std::vector<char> chosenClassFlags(const ContestDocument& doc,
-                                   const std::vector<int32_t>& chosenClasses);
+                                  const ChosenClasses& chosenClasses);
 
 }  // namespace scoralis

@@ -9,13 +9,13 @@ int sharedKeys(TieRule rule, const TieKeys& a, const TieKeys& b) {
     if (a.score != b.score)
         return 0;
     switch (rule) {
-        case TieRule::Overall:
+        case TieRule::OverallTieRule:
             return a.reasonsTotal == b.reasonsTotal ? 2 : 1;
-        case TieRule::Category:
+        case TieRule::CategoryTieRule:
             if (a.chosenReasons != b.chosenReasons)
                 return 1;
             return a.reasonsTotal == b.reasonsTotal ? 3 : 2;
-        case TieRule::Reasons:
+        case TieRule::ReasonsTieRule:
             return a.reasonsPlacings == b.reasonsPlacings ? 2 : 1;
     }
     return 0;
@@ -30,13 +30,13 @@ TieColumns chooseTieColumns(TieRule rule, const TieKeys& current, int32_t overal
     TieColumns columns;
     columns.count = withNext > withPrevious ? withNext : withPrevious;
     switch (rule) {
-        case TieRule::Overall:
+        case TieRule::OverallTieRule:
             columns.values = {current.reasonsTotal, current.reasonsPlacings, 0};
             break;
-        case TieRule::Category:
+        case TieRule::CategoryTieRule:
             columns.values = {current.chosenReasons, current.reasonsTotal, overallTotal};
             break;
-        case TieRule::Reasons:
+        case TieRule::ReasonsTieRule:
             columns.values = {current.reasonsPlacings, overallTotal, 0};
             break;
     }

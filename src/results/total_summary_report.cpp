@@ -67,18 +67,22 @@ Groups buildGroups(const ContestDocument& doc) {
 }
 
 __attribute__((format(printf, 2, 3))) void add(std::string& line, const char* fmt, ...) {
+    // Cells are short: format into a buffer on the stack and only measure first when it is not.
+    char buffer[256];
     va_list args;
     va_start(args, fmt);
     va_list copy;
     va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, fmt, copy);
-    va_end(copy);
-    if (n > 0) {
+    const int n = std::vsnprintf(buffer, sizeof buffer, fmt, args);
+    if (n > 0 && static_cast<size_t>(n) < sizeof buffer) {
+        line.append(buffer, static_cast<size_t>(n));
+    } else if (n > 0) {
         const size_t at = line.size();
         line.resize(at + static_cast<size_t>(n) + 1);
-        std::vsnprintf(line.data() + at, static_cast<size_t>(n) + 1, fmt, args);
+        std::vsnprintf(line.data() + at, static_cast<size_t>(n) + 1, fmt, copy);
         line.resize(at + static_cast<size_t>(n));
     }
+    va_end(copy);
     va_end(args);
 }
 
@@ -277,8 +281,26 @@ Scores scoresOf(const ScoreEntry& e) {
     return {e.placingScore, e.reasonsScore, e.questionsScore};
 }
 
-void appendHeadings(const ContestDocument& doc, const Groups& groups, ReportText& report) {
-    report.append("\n" + kLeadBlanks);
+// A member's entries, found once per row rather than once per cell; missing reads as nothing.
+class MemberScores {
+  public:
+    MemberScores(const ContestDocument& doc, int32_t number) {
+        const auto it = doc.scores.find(number);
+        if (it != doc.scores.end())
+            entries_ = &it->second;
+    }
+    Scores of(size_t classIndex) const {
+        if (!entries_)
+            return {};
+        const auto it = entries_->find(static_cast<int32_t>(classIndex));
+        return it == entries_->end() ? Scores{} : scoresOf(it->second);
+    }
+
+  private:
+    const ScoreMap* entries_ = nullptr;
+};
+
+std::string headingsText(const ContestDocument& doc, const Groups& groups) {
     std::string names = "\n" + kLeadBlanks;
     std::string labels = kLeadBlanks;
     std::string rules = kLeadHyphens;
@@ -295,15 +317,12 @@ void appendHeadings(const ContestDocument& doc, const Groups& groups, ReportText
     }
     labels += overallLabel(groups.overall);
     rules += overallLabelRule(groups.overall);
-    report.append(names);
-    report.append("\n");
-    report.append(labels);
-    report.append(rules);
+    return "\n" + kLeadBlanks + names + "\n" + labels + rules;
 }
 
-void appendTeam(const ContestDocument& doc, const Groups& groups, const Team& team,
-                ReportText& report) {
-    appendHeadings(doc, groups, report);
+void appendTeam(const ContestDocument& doc, const Groups& groups, const std::string& headings,
+                const Team& team, ReportText& report) {
+    report.append(headings);
     std::vector<Scores> teamCategories(groups.categories.size());
     Scores teamOverall;
     std::string row;
@@ -317,12 +336,13 @@ void appendTeam(const ContestDocument& doc, const Groups& groups, const Team& te
             add(row, "%5d %-16.16s alt", number, name.c_str());
         else
             add(row, "%5d %-20.20s", number, name.c_str());
+        const MemberScores member(doc, number);
         Scores overall;
         for (size_t g = 0; g < groups.categories.size(); ++g) {
             const CategoryGroup& group = groups.categories[g];
             Scores category;
             for (size_t c : group.classes) {
-                const Scores s = scoresOf(scoreOf(doc, number, static_cast<int32_t>(c)));
+                const Scores s = member.of(c);
                 addScoreCell(row, doc.classes[c], s);
                 category.add(s);
             }
@@ -376,7 +396,8 @@ int32_t percentage(int32_t counter, int32_t n) {
     return n > 0 ? displayRound(static_cast<double>(counter) / n * 100.0) : 0;
 }
 
-void appendStatistics(const ContestDocument& doc, const Groups& groups, ReportText& report) {
+void appendStatistics(const ContestDocument& doc, const Groups& groups, const std::string& headings,
+                      ReportText& report) {
     std::vector<ClassStatistics> stats(doc.classes.size());
     int32_t n = 0;
     for (const auto& [teamName, team] : doc.teams) {
@@ -384,8 +405,9 @@ void appendStatistics(const ContestDocument& doc, const Groups& groups, ReportTe
             if (contestantName(doc, number).empty())
                 continue;
             ++n;
+            const MemberScores member(doc, number);
             for (size_t c = 0; c < stats.size(); ++c) {
-                const Scores s = scoresOf(scoreOf(doc, number, static_cast<int32_t>(c)));
+                const Scores s = member.of(c);
                 ClassStatistics& st = stats[c];
                 st.sum.add(s);
                 countHigh(s.p, st.fifties.p, st.fortyFives.p, st.forties.p);
@@ -396,7 +418,7 @@ void appendStatistics(const ContestDocument& doc, const Groups& groups, ReportTe
     }
 
     report.append("\n\n" + kRule);
-    appendHeadings(doc, groups, report);
+    report.append(headings);
 
     std::string averages, fifties, fortyFives, forties;
     add(averages, "   %-23.23s", "Average Score");
@@ -448,15 +470,17 @@ int32_t displayRound(double x) {
 }
 
 void writeSummaryHeadings(const ContestDocument& doc, ReportText& report) {
-    appendHeadings(doc, buildGroups(doc), report);
+    report.append(headingsText(doc, buildGroups(doc)));
 }
 
 void writeTotalSummaryReport(const ContestDocument& doc, ReportText& report) {
     const Groups groups = buildGroups(doc);
+    // The same four heading lines stand before every team: build them once.
+    const std::string headings = headingsText(doc, groups);
     report.replace("Total Summary Report\n\n\n");
     for (const auto& [name, team] : doc.teams)
-        appendTeam(doc, groups, team, report);
-    appendStatistics(doc, groups, report);
+        appendTeam(doc, groups, headings, team, report);
+    appendStatistics(doc, groups, headings, report);
 }
 
 }  // namespace scoralis

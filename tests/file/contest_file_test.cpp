@@ -217,6 +217,11 @@ TEST(ContestFile, Refusals) {
         {"no reasons groups", replaced(kSmall, "numReasonsGroups:\t2", "numReasonsGroups:\t-4"), corrupt},
         {"billions of reasons groups", replaced(kSmall, "numReasonsGroups:\t2", "numReasonsGroups:\t2000000000"), corrupt},
         {"numbers spread over billions", replaced(kSmall, "104\tCy Orr", "2000000000\tCy Orr"), corrupt},
+        {"thousands of classes in a small file", [] {
+             std::string f = "~~~~~Classes~~~~~\r\n3000\r\n";
+             for (int i = 0; i < 3000; ++i) f += "C\tNo\tA\t1,1,1\r\n";
+             return f + "~~~~~Contestants~~~~~\r\n0\r\n~~~~~Teams~~~~~\r\n0\r\n~~~~~Scores~~~~~\r\n0\r\n";
+         }(), corrupt},
         {"empty contestant line", replaced(kSmall, "102\tBo Day\t-1\t-1", ""), corrupt},
     };
     for (const auto& c : cases) {

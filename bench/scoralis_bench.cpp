@@ -1,0 +1,141 @@
+// Speed and memory of the contest file, rescoring and every report, at three contest sizes.
+// Run through bench/run, which builds in Release and prints one table.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <string>
+
+#include "bench/large_contest.h"
+#include "file/contest_reader.h"
+#include "file/contest_writer.h"
+#include "model/placing.h"
+#include "reports/report_catalog.h"
+
+// Heap accounting for the memory figure of the reader: current and peak bytes in use. The
+// replaced operators pair malloc and free themselves, which the compiler cannot see.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+size_t gInUse = 0;  // the benchmarks run on one thread
+size_t gPeak = 0;
+}  // namespace
+
+void* operator new(size_t size) {
+    void* p = std::malloc(size + sizeof(size_t) * 2);
+    if (!p) throw std::bad_alloc();
+    *static_cast<size_t*>(p) = size;
+    gInUse += size;
+    gPeak = std::max(gPeak, gInUse);
+    return static_cast<char*>(p) + sizeof(size_t) * 2;
+}
+void operator delete(void* p) noexcept {
+    if (!p) return;
+    void* base = static_cast<char*>(p) - sizeof(size_t) * 2;
+    gInUse -= *static_cast<size_t*>(base);
+    std::free(base);
+}
+void operator delete(void* p, size_t) noexcept { operator delete(p); }
+
+namespace {
+
+using namespace scoralis;
+
+struct Size {
+    const char* name;
+    bench::LargeContestSpec spec;
+};
+
+const Size kSizes[] = {
+    {"state", {150, 4, 0, 12, 3, 3, 2, 4, 6, 11}},
+    {"national", {500, 4, 2, 24, 4, 6, 4, 6, 12, 12}},
+    {"stress", {2500, 4, 0, 60, 8, 8, 4, 8, 20, 13}},
+};
+
+struct Fixture {
+    ContestDocument doc;
+    std::string bytes;
+};
+
+const Fixture& fixture(const Size& size) {
+    static std::map<std::string, Fixture> cache;
+    auto it = cache.find(size.name);
+    if (it == cache.end()) {
+        Fixture f;
+        f.doc = bench::makeLargeContest(size.spec);
+        f.bytes = formatContest(f.doc);
+        // Benchmark what the reader gives back, as the program would hold it.
+        parseContest(f.bytes, f.doc, "June 20, 2026");
+        it = cache.emplace(size.name, std::move(f)).first;
+    }
+    return it->second;
+}
+
+size_t lineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+void registerAll() {
+    for (const Size& size : kSizes) {
+        const Size* sz = &size;
+        benchmark::RegisterBenchmark((std::string("file-read/") + size.name).c_str(), [sz](benchmark::State& state) {
+            const Fixture& f = fixture(*sz);
+            size_t peak = 0;
+            for (auto _ : state) {
+                ContestDocument doc;
+                const size_t before = gInUse;
+                gPeak = before;
+                benchmark::DoNotOptimize(parseContest(f.bytes, doc, "June 20, 2026"));
+                peak = std::max(peak, gPeak - before);
+            }
+            state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+            state.counters["file_mb"] = static_cast<double>(f.bytes.size()) / 1e6;
+            state.counters["peak_memory_ratio"] = static_cast<double>(peak) / static_cast<double>(f.bytes.size());
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("file-write/") + size.name).c_str(), [sz](benchmark::State& state) {
+            ContestDocument doc = fixture(*sz).doc;
+            size_t bytes = 0;
+            for (auto _ : state) {
+                const std::string out = formatContest(doc);
+                bytes = out.size();
+                benchmark::DoNotOptimize(out.data());
+            }
+            state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("rescore/") + size.name).c_str(), [sz](benchmark::State& state) {
+            ContestDocument doc = fixture(*sz).doc;
+            for (auto _ : state) rescoreContest(doc);
+        })->Unit(benchmark::kMillisecond);
+
+        for (const ReportEntry& entry : reportCatalog().entries()) {
+            const ReportEntry* e = &entry;
+            std::vector<ReportArgs> argsList{ReportArgs{}};
+            if (entry.sampleArgs) argsList = entry.sampleArgs(fixture(size).doc);
+            // One case per report: the first sample is enough to show its cost.
+            const ReportArgs args = argsList.empty() ? ReportArgs{} : argsList.front();
+            benchmark::RegisterBenchmark(("report-" + entry.name + "/" + size.name).c_str(),
+                                         [sz, e, args](benchmark::State& state) {
+                                             const Fixture& f = fixture(*sz);
+                                             ReportText report;
+                                             size_t lines = 0;
+                                             for (auto _ : state) {
+                                                 e->run(f.doc, args, report);
+                                                 lines = lineCount(report.text());
+                                             }
+                                             state.counters["lines_per_second"] = benchmark::Counter(
+                                                 static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate);
+                                         })
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
