@@ -3,6 +3,7 @@
 #include "dialogs/box_number.h"
 #include "file/contest_writer.h"
 #include "platform/dialog_runner.h"
+#include "reasons/reasons_order.h"
 
 namespace scoralis {
 
@@ -125,6 +126,27 @@ void SetupContestDialog::done(DialogHost& host) {
             return;
         }
         typed.*box.setting = *value;
+    }
+    // Beyond these the contest would not fit in memory, nor its file open again.
+    const struct {
+        int id;
+        const char* label;
+        int32_t value;
+        int32_t most;
+    } kBounded[] = {
+        {kNumReasonsGroups, "Number of Reasons Takers", typed.numReasonsGroups, kMostReasonsGroups},
+        {kTotalNumPerTeam, "Total Number per Team (with alternates)", typed.totalNumPerTeam,
+         kMostTeamSlots},
+    };
+    for (const auto& box : kBounded) {
+        if (box.value > box.most) {
+            host.message(std::string("The value of \"") + box.label +
+                             "\" is too large.  It must be a whole number no greater than " +
+                             std::to_string(box.most) + ".",
+                         "Error");
+            host.focus(box.id);
+            return;
+        }
     }
     // The boxes yield at most 498 characters, whatever a file brought in.
     typed.contestName = host.text(kContestName).substr(0, kMaxTextLength);

@@ -131,6 +131,7 @@ private:
         // Settings the program cannot work with: no group rotation, no member slots, no rooms.
         if (s.numGroups < 1 || s.numGroups > 26) throw Corrupt{};
         if (s.totalNumPerTeam < 1 || s.numReasonsGroups < 1) throw Corrupt{};
+        if (s.totalNumPerTeam > kMostTeamSlots) throw Corrupt{};
         if (s.numReasonsGroups > kMaxReasonsGroups) throw Corrupt{};
     }
 

@@ -13,6 +13,10 @@
 
 namespace scoralis {
 
+// The most member slots a team may have (totalNumPerTeam). Every slot of every team is a
+// contestant and a row of the reasons order, so far more would exhaust memory on the first team.
+inline constexpr int32_t kMostTeamSlots = 1000;
+
 struct ContestSettings {
     std::string contestName = "Judging Contest";
     std::string divisionName = "Junior Division";

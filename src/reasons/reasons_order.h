@@ -24,6 +24,10 @@ struct ReasonsOrder {
     friend bool operator==(const ReasonsOrder&, const ReasonsOrder&) = default;
 };
 
+// The most reasons groups Setup Contest takes. The table holds this many cells for every team
+// slot, so far more would exhaust memory, and the contest file would no longer read back.
+inline constexpr int32_t kMostReasonsGroups = 100;
+
 // Rows the table is built or grown to: one per possible team member.
 int64_t reasonsTableRows(const ContestDocument& doc);
 

@@ -193,8 +193,9 @@ TEST(SaveUnderFaults, KilledInTheMiddleOfASave) {
     std::mt19937 rng(20261218);
     std::uniform_int_distribution<long long> delay(
         0, 2 * static_cast<long long>(round.count()) + 1000);
+    std::uniform_int_distribution<long long> writeDelay(0, 2000);
     int killedMidWrite = 0;
-    for (int attempt = 0; attempt < 40 && killedMidWrite < 3; ++attempt) {
+    for (int attempt = 0; attempt < 40 && (attempt < 12 || killedMidWrite < 3); ++attempt) {
         SCOPED_TRACE("kill " + std::to_string(attempt));
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -205,7 +206,17 @@ TEST(SaveUnderFaults, KilledInTheMiddleOfASave) {
                     ::_exit(2);
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
+        // Every other kill waits for the write to begin, so that some kills surely land inside
+        // it even where formatting takes most of the time; then it waits a little more.
+        if (attempt % 2 == 1) {
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (strayFiles(dir, "contest.scl").empty() &&
+                   std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::microseconds(writeDelay(rng)));
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
+        }
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
