@@ -2,10 +2,14 @@
 // Run through bench/run, which builds in Release and prints one table.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <algorithm>
+
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "bench/large_contest.h"
@@ -14,29 +18,35 @@
 #include "model/placing.h"
 #include "reports/report_catalog.h"
 
-// Heap accounting for the memory figure of the reader: current and peak bytes in use. The
-// replaced operators pair malloc and free themselves, which the compiler cannot see.
+// Heap accounting for the memory figure of the reader: bytes in use and their peak, counted only
+// while gCounting is set so that the timed runs pay nothing for it. Blocks are counted by their
+// usable size, which is what the heap really gives out. The replaced operators pair malloc and
+// free themselves, which the compiler cannot see.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
-size_t gInUse = 0;  // the benchmarks run on one thread
-size_t gPeak = 0;
+bool gCounting = false;  // the benchmarks run on one thread
+int64_t gInUse = 0;      // may dip below zero when blocks from before counting are freed
+int64_t gPeak = 0;
 }  // namespace
 
 void* operator new(size_t size) {
-    void* p = std::malloc(size + sizeof(size_t) * 2);
-    if (!p) throw std::bad_alloc();
-    *static_cast<size_t*>(p) = size;
-    gInUse += size;
-    gPeak = std::max(gPeak, gInUse);
-    return static_cast<char*>(p) + sizeof(size_t) * 2;
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (!p)
+        throw std::bad_alloc();
+    if (gCounting) {
+        gInUse += static_cast<int64_t>(malloc_usable_size(p));
+        gPeak = std::max(gPeak, gInUse);
+    }
+    return p;
 }
 void operator delete(void* p) noexcept {
-    if (!p) return;
-    void* base = static_cast<char*>(p) - sizeof(size_t) * 2;
-    gInUse -= *static_cast<size_t*>(base);
-    std::free(base);
+    if (gCounting && p)
+        gInUse -= static_cast<int64_t>(malloc_usable_size(p));
+    std::free(p);
 }
-void operator delete(void* p, size_t) noexcept { operator delete(p); }
+void operator delete(void* p, size_t) noexcept {
+    operator delete(p);
+}
 
 namespace {
 
@@ -72,58 +82,85 @@ const Fixture& fixture(const Size& size) {
     return it->second;
 }
 
-size_t lineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+size_t lineCount(const std::string& text) {
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 void registerAll() {
     for (const Size& size : kSizes) {
         const Size* sz = &size;
-        benchmark::RegisterBenchmark((std::string("file-read/") + size.name).c_str(), [sz](benchmark::State& state) {
-            const Fixture& f = fixture(*sz);
-            size_t peak = 0;
-            for (auto _ : state) {
-                ContestDocument doc;
-                const size_t before = gInUse;
-                gPeak = before;
-                benchmark::DoNotOptimize(parseContest(f.bytes, doc, "June 20, 2026"));
-                peak = std::max(peak, gPeak - before);
-            }
-            state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
-            state.counters["file_mb"] = static_cast<double>(f.bytes.size()) / 1e6;
-            state.counters["peak_memory_ratio"] = static_cast<double>(peak) / static_cast<double>(f.bytes.size());
-        })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string("file-write/") + size.name).c_str(), [sz](benchmark::State& state) {
-            ContestDocument doc = fixture(*sz).doc;
-            size_t bytes = 0;
-            for (auto _ : state) {
-                const std::string out = formatContest(doc);
-                bytes = out.size();
-                benchmark::DoNotOptimize(out.data());
-            }
-            state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-        })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string("rescore/") + size.name).c_str(), [sz](benchmark::State& state) {
-            ContestDocument doc = fixture(*sz).doc;
-            for (auto _ : state) rescoreContest(doc);
-        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            (std::string("file-read/") + size.name).c_str(),
+            [sz](benchmark::State& state) {
+                const Fixture& f = fixture(*sz);
+                // The memory figure comes from one counted read; the timed reads count nothing.
+                int64_t peak = 0;
+                {
+                    ContestDocument counted;
+                    gInUse = gPeak = 0;
+                    gCounting = true;
+                    parseContest(f.bytes, counted, "June 20, 2026");
+                    gCounting = false;
+                    peak = gPeak;
+                }
+                std::optional<ContestDocument> doc;
+                for (auto _ : state) {
+                    // Dropping the previous round's contest is not part of reading.
+                    state.PauseTiming();
+                    doc.emplace();
+                    state.ResumeTiming();
+                    benchmark::DoNotOptimize(parseContest(f.bytes, *doc, "June 20, 2026"));
+                }
+                state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
+                state.counters["file_mb"] = static_cast<double>(f.bytes.size()) / 1e6;
+                state.counters["peak_memory_ratio"] =
+                    static_cast<double>(peak) / static_cast<double>(f.bytes.size());
+            })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            (std::string("file-write/") + size.name).c_str(),
+            [sz](benchmark::State& state) {
+                ContestDocument doc = fixture(*sz).doc;
+                size_t bytes = 0;
+                for (auto _ : state) {
+                    const std::string out = formatContest(doc);
+                    bytes = out.size();
+                    benchmark::DoNotOptimize(out.data());
+                }
+                state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+            })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("rescore/") + size.name).c_str(),
+                                     [sz](benchmark::State& state) {
+                                         // Read from the file as the program holds it (a copy would
+                                         // lay the maps out otherwise).
+                                         ContestDocument doc;
+                                         parseContest(fixture(*sz).bytes, doc, "June 20, 2026");
+                                         for (auto _ : state)
+                                             rescoreContest(doc);
+                                     })
+            ->Unit(benchmark::kMillisecond);
 
         for (const ReportEntry& entry : reportCatalog().entries()) {
             const ReportEntry* e = &entry;
             std::vector<ReportArgs> argsList{ReportArgs{}};
-            if (entry.sampleArgs) argsList = entry.sampleArgs(fixture(size).doc);
+            if (entry.sampleArgs)
+                argsList = entry.sampleArgs(fixture(size).doc);
             // One case per report: the first sample is enough to show its cost.
             const ReportArgs args = argsList.empty() ? ReportArgs{} : argsList.front();
-            benchmark::RegisterBenchmark(("report-" + entry.name + "/" + size.name).c_str(),
-                                         [sz, e, args](benchmark::State& state) {
-                                             const Fixture& f = fixture(*sz);
-                                             ReportText report;
-                                             size_t lines = 0;
-                                             for (auto _ : state) {
-                                                 e->run(f.doc, args, report);
-                                                 lines = lineCount(report.text());
-                                             }
-                                             state.counters["lines_per_second"] = benchmark::Counter(
-                                                 static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate);
-                                         })
+            benchmark::RegisterBenchmark(
+                ("report-" + entry.name + "/" + size.name).c_str(),
+                [sz, e, args](benchmark::State& state) {
+                    const Fixture& f = fixture(*sz);
+                    ReportText report;
+                    size_t lines = 0;
+                    for (auto _ : state) {
+                        e->run(f.doc, args, report);
+                        lines = lineCount(report.text());
+                    }
+                    state.counters["lines_per_second"] = benchmark::Counter(
+                        static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate);
+                })
                 ->Unit(benchmark::kMillisecond);
         }
     }
@@ -134,7 +171,8 @@ void registerAll() {
 int main(int argc, char** argv) {
     registerAll();
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -232,20 +232,64 @@ private:
             ScoreMap block;
             int32_t number = 0;
             for (int32_t c = 0; c < classCount_; ++c) {
-                splitFields(nextLine(), fields_);
-                if (fields_.size() < 2) throw Corrupt{};
-                number = parseFileInt(fields_[0]);
+                int32_t classIndex = 0;
                 ScoreEntry entry;
-                if (fields_.size() > 2) entry.placingLetter = fields_[2][0];
-                if (fields_.size() > 3) entry.placingScore = parseFileInt(fields_[3]);
-                if (fields_.size() > 4) entry.reasonsScore = parseFileInt(fields_[4]);
-                if (fields_.size() > 5) entry.questionsScore = parseFileInt(fields_[5]);
+                const std::string_view line = nextLine();
+                if (!readPlainScoreLine(line, number, classIndex, entry))
+                    readScoreLine(line, number, classIndex, entry);
                 // Lines come in class order, so each entry normally goes at the end.
-                block.insert_or_assign(block.end(), parseFileInt(fields_[1]), entry);
+                block.insert_or_assign(block.end(), classIndex, entry);
             }
             doc_.scores.insert_or_assign(doc_.scores.end(), number, std::move(block));
         }
         return true;
+    }
+
+    // Any score line: number, class index, letter, placing, reasons and questions scores.
+    static void readScoreLine(std::string_view line, int32_t& number, int32_t& classIndex,
+                              ScoreEntry& entry) {
+        std::string_view f[6];
+        const size_t count = splitFieldsUpTo(line, f, 6);
+        if (count < 2)
+            throw Corrupt{};
+        number = parseFileInt(f[0]);
+        classIndex = parseFileInt(f[1]);
+        entry = ScoreEntry{};
+        if (count > 2)
+            entry.placingLetter = f[2][0];
+        if (count > 3)
+            entry.placingScore = parseFileInt(f[3]);
+        if (count > 4)
+            entry.reasonsScore = parseFileInt(f[4]);
+        if (count > 5)
+            entry.questionsScore = parseFileInt(f[5]);
+    }
+
+    // The score line as the program writes it (single tabs, plain numbers of at most 9 digits, a
+    // one-character letter) read in one pass; false for anything else, which readScoreLine takes.
+    static bool readPlainScoreLine(std::string_view line, int32_t& number, int32_t& classIndex,
+                                   ScoreEntry& entry) {
+        const char* p = line.data();
+        const char* const end = p + line.size();
+        auto integer = [&](int32_t& out) {
+            const bool negative = p < end && *p == '-';
+            if (negative)
+                ++p;
+            const char* const digits = p;
+            int32_t value = 0;
+            while (p < end && p - digits < 9 && static_cast<unsigned>(*p - '0') < 10)
+                value = value * 10 + (*p++ - '0');
+            out = negative ? -value : value;
+            return p != digits;
+        };
+        auto tab = [&] { return p < end && *p++ == '\t'; };
+        if (!integer(number) || !tab() || !integer(classIndex) || !tab())
+            return false;
+        if (p == end || *p == '\t')
+            return false;
+        entry.placingLetter = *p++;
+        return tab() && integer(entry.placingScore) && tab() && integer(entry.reasonsScore) &&
+               tab() && integer(entry.questionsScore) && p == end;
     }
 
     LineCursor lines_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 #include "model/contest_document.h"
 
@@ -72,14 +73,36 @@ bool validateCuts(const Cuts& cuts) {
 
 void rescoreContest(ContestDocument& doc) {
     const int32_t classCount = static_cast<int32_t>(doc.classes.size());
-    for (auto& [number, entries] : doc.scores) {
-        // Walk the entries alongside the class indexes instead of looking each one up.
-        auto it = entries.lower_bound(0);
+    // Every class has only 24 scorable letters: score them once per class, then each entry is a
+    // table look-up. Any other byte scores 0, as placingScore gives it.
+    std::vector<std::array<int32_t, 256>> scoreTables(doc.classes.size());
+    for (size_t c = 0; c < doc.classes.size(); ++c) {
+        scoreTables[c].fill(0);
+        for (char letter = 'A'; letter <= 'X'; ++letter)
+            scoreTables[c][static_cast<unsigned char>(letter)] =
+                placingScore(letter, doc.classes[c].officialPlacing, doc.classes[c].cuts);
+    }
+    // The entries are walked a few contestants at a time, in step: each walk waits on memory,
+    // and interleaving them lets those waits overlap.
+    constexpr size_t kLanes = 8;
+    for (auto block = doc.scores.begin(); block != doc.scores.end();) {
+        ScoreMap* maps[kLanes];
+        ScoreMap::iterator at[kLanes];
+        size_t lanes = 0;
+        for (; lanes < kLanes && block != doc.scores.end(); ++lanes, ++block) {
+            maps[lanes] = &block->second;
+            at[lanes] = maps[lanes]->lower_bound(0);
+        }
         for (int32_t c = 0; c < classCount; ++c) {
-            if (it == entries.end() || it->first != c) it = entries.emplace_hint(it, c, ScoreEntry{});
-            const ContestClass& cls = doc.classes[c];
-            it->second.placingScore = placingScore(it->second.placingLetter, cls.officialPlacing, cls.cuts);
-            ++it;
+            const std::array<int32_t, 256>& table = scoreTables[static_cast<size_t>(c)];
+            for (size_t k = 0; k < lanes; ++k) {
+                auto& it = at[k];
+                if (it == maps[k]->end() || it->first != c)
+                    it = maps[k]->emplace_hint(it, c, ScoreEntry{});
+                it->second.placingScore =
+                    table[static_cast<unsigned char>(it->second.placingLetter)];
+                ++it;
+            }
         }
     }
 }

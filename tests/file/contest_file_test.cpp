@@ -190,6 +190,48 @@ TEST(ContestFile, ReaderVariants) {
     EXPECT_EQ(doc.nextContestantNumber, 7);
 }
 
+// Score lines as other programs or hand edits may leave them read the same as plain ones would
+// under the field rules: tab runs split once, numbers stop at their first non-digit and at the
+// 32-bit limits, the letter is the first byte of its field.
+TEST(ContestFile, ScoreLinesOfEveryShape) {
+    struct Case {
+        const char* line;
+        int32_t number;
+        int32_t classIndex;
+        ScoreEntry entry;
+    };
+    const Case cases[] = {
+        {"104\t1\tA\t40\t0\t12", 104, 1, {'A', 40, 0, 12}},
+        {"104\t1\tA\t-7\t-0\t-12", 104, 1, {'A', -7, 0, -12}},
+        {"104\t\t1\t\tA\t\t40\t0\t\t12", 104, 1, {'A', 40, 0, 12}},
+        {"\t104\t1\tA\t40\t0\t12\t", 104, 1, {'A', 40, 0, 12}},
+        {"104\t1\tAB\t40\t0\t12\t99", 104, 1, {'A', 40, 0, 12}},
+        {"104\t1\t \t+40\t 5\t12x", 104, 1, {' ', 40, 5, 12}},
+        {"104\t1\tA\t1234567890\t9999999999\t-2147483649",
+         104,
+         1,
+         {'A', 1234567890, 2147483647, -2147483648}},
+        {"104\t1\tA\t123456789\t-123456789\t000000000000012",
+         104,
+         1,
+         {'A', 123456789, -123456789, 12}},
+        {"104\t1\tA\t-\tx\t", 104, 1, {'A', 0, 0, 0}},
+        {"104\t1\tA\t40", 104, 1, {'A', 40, 0, 0}},
+        {"104\t1\tA", 104, 1, {'A', 0, 0, 0}},
+        {"104 \t1x\tA\t40\t0\t12", 104, 1, {'A', 40, 0, 12}},
+        {"+104\t01\tA\t40\t0\t12", 104, 1, {'A', 40, 0, 12}},
+    };
+    for (const Case& c : cases) {
+        ContestDocument doc;
+        ASSERT_FALSE(parseContest(replaced(kSmall, "104\t1\tA\t40\t0\t12", c.line), doc, "t"))
+            << c.line;
+        ASSERT_EQ(doc.scores.count(c.number), 1u) << c.line;
+        const ScoreMap& entries = doc.scores.at(c.number);
+        ASSERT_EQ(entries.count(c.classIndex), 1u) << c.line;
+        EXPECT_EQ(entries.at(c.classIndex), c.entry) << c.line;
+    }
+}
+
 TEST(ContestFile, Refusals) {
     const std::string corrupt = kCorruptFileMessage;
     const std::string count = kWrongScoreCountMessage;

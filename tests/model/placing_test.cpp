@@ -88,5 +88,43 @@ TEST(Rescore, FillsEveryClassOfContestantsWithScoresOnly) {
     EXPECT_EQ(scoreOf(doc, 101, 0).placingScore, 50);
 }
 
+// Many contestants with gaps in their entries, letters that do not score, entries outside the
+// class list and official letters and cuts of every kind: each entry ends as placingScore gives.
+TEST(Rescore, EveryEntryScoresAsItsOwnPlacingScore) {
+    ContestDocument doc;
+    resetToDefaults(doc, "x");
+    doc.classes.push_back({"One", false, false, 'A', {3, 2, 1}, 0});
+    doc.classes.push_back({"Two", false, false, 'X', {0, 13, 0}, 0});
+    doc.classes.push_back({"Three", false, false, ' ', {1, 1, 1}, 0});
+    doc.classes.push_back({"Four", false, false, 'K', {5, -4, 2147483647}, 0});
+    const char letters[] = {'A', 'X', 'K', 'Z', ' ', 'a', '\xd7', 'Q', 'B', 'W', 'D'};
+    for (int32_t n = 0; n < 21; ++n) {
+        for (int32_t c = 0; c < 4; ++c)
+            if ((n + c) % 3 != 0)
+                storeScore(doc, 100 + n, c).placingLetter = letters[(n * 4 + c) % 11];
+        if (n % 5 == 0)
+            storeScore(doc, 100 + n, 7) = {'A', 99, 1, 2};  // outlived its class
+        if (n % 7 == 0)
+            storeScore(doc, 100 + n, -1) = {'B', 98, 3, 4};
+    }
+    rescoreContest(doc);
+    for (int32_t n = 0; n < 21; ++n) {
+        const ScoreMap& entries = doc.scores.at(100 + n);
+        for (int32_t c = 0; c < 4; ++c) {
+            ASSERT_EQ(entries.count(c), 1u) << n << " " << c;
+            const ScoreEntry& e = entries.at(c);
+            const ContestClass& cls = doc.classes[static_cast<size_t>(c)];
+            EXPECT_EQ(e.placingScore, placingScore(e.placingLetter, cls.officialPlacing, cls.cuts))
+                << n << " " << c;
+        }
+        if (n % 5 == 0) {
+            EXPECT_EQ(entries.at(7), (ScoreEntry{'A', 99, 1, 2}));
+        }
+        if (n % 7 == 0) {
+            EXPECT_EQ(entries.at(-1), (ScoreEntry{'B', 98, 3, 4}));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace scoralis
