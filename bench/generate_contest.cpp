@@ -13,19 +13,19 @@
 
 int main(int argc, char** argv) {
     using namespace scoralis;
-    bench::LargeContestSpec spec;
+    bench::LargeContestShape shape;
     struct Option {
         const char* name;
         int* value;
-    } options[] = {{"--teams", &spec.teams},
-                   {"--members", &spec.membersPerTeam},
-                   {"--alternates", &spec.alternates},
-                   {"--classes", &spec.classes},
-                   {"--categories", &spec.categories},
-                   {"--reasons-classes", &spec.reasonsClasses},
-                   {"--questions-classes", &spec.questionsClasses},
-                   {"--reasons-groups", &spec.reasonsGroups},
-                   {"--individuals", &spec.individuals}};
+    } options[] = {{"--teams", &shape.teams},
+                   {"--members", &shape.membersPerTeam},
+                   {"--alternates", &shape.alternates},
+                   {"--classes", &shape.classes},
+                   {"--categories", &shape.categories},
+                   {"--reasons-classes", &shape.reasonsClasses},
+                   {"--questions-classes", &shape.questionsClasses},
+                   {"--reasons-groups", &shape.reasonsGroups},
+                   {"--individuals", &shape.individuals}};
     std::string out;
     for (int i = 1; i < argc; ++i) {
         bool known = false;
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
             }
         }
         if (!known && std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
-            spec.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+            shape.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
             known = true;
         }
         if (!known) {
@@ -50,12 +50,12 @@ int main(int argc, char** argv) {
             out = argv[i];
         }
     }
-    if (out.empty() || spec.teams < 0 || spec.membersPerTeam < 1 || spec.alternates < 0 ||
-        spec.classes < 0 || spec.categories < 1 || spec.reasonsGroups < 1) {
+    if (out.empty() || shape.teams < 0 || shape.membersPerTeam < 1 || shape.alternates < 0 ||
+        shape.classes < 0 || shape.categories < 1 || shape.reasonsGroups < 1) {
         std::fprintf(stderr, "usage: contest-generator [options] OUT.scl (counts must be sensible)\n");
         return 2;
     }
-    ContestDocument doc = bench::makeLargeContest(spec);
+    ContestDocument doc = bench::makeLargeContest(shape);
     if (!writeFileAtomically(out, formatContest(doc))) {
         std::fprintf(stderr, "could not write %s\n", out.c_str());
         return 1;

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <random>
+#include <optional>
 #include <string>
+
+#include "platform/session.h"
+#include "reasons/reasons_generation.h"
 
 namespace scoralis::bench {
 
@@ -46,30 +50,45 @@ char nearPlacing(std::mt19937& rng, char official) {
     return official;
 }
 
+// The generation's refusals and its save need answers; the generator gives the quiet ones.
+class QuietMessages : public MessageBoxes {
+public:
+    MessageAnswer show(const std::string&, const std::string&, MessageButtons,
+                       MessageAnswer defaultAnswer) override {
+        return defaultAnswer;
+    }
+};
+
+class NoFileChooser : public FileChooser {
+public:
+    std::optional<std::string> chooseOpenFile(const FileChooserSpec&) override { return std::nullopt; }
+    std::optional<std::string> chooseSaveFile(const FileChooserSpec&) override { return std::nullopt; }
+};
+
 }  // namespace
 
-ContestDocument makeLargeContest(const LargeContestSpec& spec) {
-    std::mt19937 rng(spec.seed);
+ContestDocument makeLargeContest(const LargeContestShape& shape) {
+    std::mt19937 rng(shape.seed);
     auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
     ContestDocument doc;
     resetToDefaults(doc, "June 20, 2026");
     ContestSettings& s = doc.settings;
     s.contestName = "National Livestock Judging Contest";
     s.divisionName = "Senior Division";
-    s.numPerTeam = spec.membersPerTeam;
-    s.numToScore = std::max(1, spec.membersPerTeam - 1);
-    s.totalNumPerTeam = spec.membersPerTeam + spec.alternates;
+    s.numPerTeam = shape.membersPerTeam;
+    s.numToScore = std::max(1, shape.membersPerTeam - 1);
+    s.totalNumPerTeam = shape.membersPerTeam + shape.alternates;
     s.numGroups = 5;
-    s.numReasonsGroups = spec.reasonsGroups;
+    s.numReasonsGroups = shape.reasonsGroups;
     s.numToReport = 25;
     rebuildGroupLetters(doc);
 
-    for (int c = 0; c < spec.categories; ++c)
+    for (int c = 0; c < shape.categories; ++c)
         doc.categories.push_back(kSpecies[c % 8] + (c >= 8 ? " " + std::to_string(c / 8 + 1) : std::string()));
     std::uniform_int_distribution<int> letter(0, 23);
-    for (int i = 0; i < spec.classes; ++i) {
+    for (int i = 0; i < shape.classes; ++i) {
         ContestClass cls;
-        cls.category = spec.categories > 0 ? i * spec.categories / std::max(spec.classes, 1) : 0;
+        cls.category = shape.categories > 0 ? i * shape.categories / std::max(shape.classes, 1) : 0;
         cls.name = doc.categories[cls.category] + " Class " + std::to_string(i + 1);
         cls.officialPlacing = static_cast<char>('A' + letter(rng));
         std::uniform_int_distribution<int> cut(1, 5);
@@ -77,16 +96,16 @@ ContestDocument makeLargeContest(const LargeContestSpec& spec) {
         doc.classes.push_back(cls);
     }
     // Spread the reasons and questions classes evenly over the contest.
-    if (spec.classes > 0) {
-        for (int k = 0; k < std::min(spec.reasonsClasses, spec.classes); ++k)
-            doc.classes[k * spec.classes / spec.reasonsClasses].hasReasons = true;
-        for (int k = 0; k < std::min(spec.questionsClasses, spec.classes); ++k)
-            doc.classes[(k * spec.classes / spec.questionsClasses + 1) % spec.classes].hasQuestions = true;
+    if (shape.classes > 0) {
+        for (int k = 0; k < std::min(shape.reasonsClasses, shape.classes); ++k)
+            doc.classes[k * shape.classes / shape.reasonsClasses].hasReasons = true;
+        for (int k = 0; k < std::min(shape.questionsClasses, shape.classes); ++k)
+            doc.classes[(k * shape.classes / shape.questionsClasses + 1) % shape.classes].hasQuestions = true;
     }
 
     int32_t next = s.startNum;
     auto person = [&] { return std::string(pick(rng, kFirst)) + " " + pick(rng, kLast); };
-    for (int t = 0; t < spec.teams; ++t) {
+    for (int t = 0; t < shape.teams; ++t) {
         Team team;
         team.name = std::string(pick(rng, kLast)) + " County " + std::to_string(t + 1);
         team.coach = person();
@@ -99,32 +118,27 @@ ContestDocument makeLargeContest(const LargeContestSpec& spec) {
         }
         doc.teams[team.name] = team;
     }
-    for (int i = 0; i < spec.individuals; ++i) {
+    for (int i = 0; i < shape.individuals; ++i) {
         const int32_t number = next++;
         doc.contestants[number] = {number, person(), groupLetterOf(s, number)};
     }
     recomputeNumbering(doc);
 
-    // Deal the named contestants to the reasons groups in a shuffled order.
+    // The reasons order as Generate Reasons Order makes it, from a seed of the shape's own. The
+    // generation saves afterwards; with no file name and a chooser that cancels, nothing is written.
     resetReasonsOrder(doc);
-    std::vector<int32_t> speakers;
-    for (const auto& [number, c] : doc.contestants)
-        if (!c.name.empty()) speakers.push_back(number);
-    std::shuffle(speakers.begin(), speakers.end(), rng);
-    std::vector<int32_t> filled(static_cast<size_t>(s.numReasonsGroups), 0);
-    for (size_t i = 0; i < speakers.size(); ++i) {
-        const auto g = static_cast<int32_t>(i % static_cast<size_t>(s.numReasonsGroups));
-        const int32_t slot = filled[g]++;
-        if (static_cast<size_t>(slot) >= doc.reasonsOrder.table.size()) continue;
-        doc.reasonsOrder.table[slot][g] = speakers[i];
-        doc.reasonsOrder.places[speakers[i]] = {g, slot};
-    }
+    ReportText report;
+    std::string noPath;
+    QuietMessages messages;
+    NoFileChooser files;
+    Session session{doc, report, noPath, messages, files};
+    generateReasonsOrder(session, uint64_t{shape.seed} * 0x9E3779B97F4A7C15ULL + 1);
 
     std::normal_distribution<double> skill(0, 1), noise(0, 3);
     for (const auto& [number, c] : doc.contestants) {
         if (c.name.empty()) continue;
         const double talent = skill(rng);
-        for (int i = 0; i < spec.classes; ++i) {
+        for (int i = 0; i < shape.classes; ++i) {
             const ContestClass& cls = doc.classes[i];
             ScoreEntry& e = storeScore(doc, number, i);
             e.placingLetter = chance(0.01) ? 'Z' : nearPlacing(rng, cls.officialPlacing);

@@ -1,7 +1,7 @@
 #pragma once
 // Large, realistic contests for the benchmarks: teams with alternates and vacant slots, a few
 // individuals on no team, placings clustered near the official ones, reasons 30-50, questions,
-// and a dealt reasons order.
+// and a reasons order made by the program's own generation.
 
 #include <cstdint>
 
@@ -9,7 +9,7 @@
 
 namespace scoralis::bench {
 
-struct LargeContestSpec {
+struct LargeContestShape {
     int teams = 150;
     int membersPerTeam = 4;
     int alternates = 0;
@@ -22,6 +22,6 @@ struct LargeContestSpec {
     uint32_t seed = 1;
 };
 
-ContestDocument makeLargeContest(const LargeContestSpec& spec);
+ContestDocument makeLargeContest(const LargeContestShape& shape);
 
 }  // namespace scoralis::bench

@@ -54,7 +54,7 @@ using namespace scoralis;
 
 struct Size {
     const char* name;
-    bench::LargeContestSpec spec;
+    bench::LargeContestShape shape;
 };
 
 const Size kSizes[] = {
@@ -73,7 +73,7 @@ const Fixture& fixture(const Size& size) {
     auto it = cache.find(size.name);
     if (it == cache.end()) {
         Fixture f;
-        f.doc = bench::makeLargeContest(size.spec);
+        f.doc = bench::makeLargeContest(size.shape);
         f.bytes = formatContest(f.doc);
         // Benchmark what the reader gives back, as the program would hold it.
         parseContest(f.bytes, f.doc, "June 20, 2026");
@@ -84,6 +84,14 @@ const Fixture& fixture(const Size& size) {
 
 size_t lineCount(const std::string& text) {
     return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// The CSV output wants the same counters in every run: those that do not apply stay 0.
+void setCounters(benchmark::State& state, double lines, double fileMb, double peakMemoryRatio) {
+    state.counters["lines_per_second"] =
+        benchmark::Counter(lines, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["file_mb"] = fileMb;
+    state.counters["peak_memory_ratio"] = peakMemoryRatio;
 }
 
 void registerAll() {
@@ -112,9 +120,8 @@ void registerAll() {
                     benchmark::DoNotOptimize(parseContest(f.bytes, *doc, "June 20, 2026"));
                 }
                 state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes.size()));
-                state.counters["file_mb"] = static_cast<double>(f.bytes.size()) / 1e6;
-                state.counters["peak_memory_ratio"] =
-                    static_cast<double>(peak) / static_cast<double>(f.bytes.size());
+                setCounters(state, 0, static_cast<double>(f.bytes.size()) / 1e6,
+                            static_cast<double>(peak) / static_cast<double>(f.bytes.size()));
             })
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(
@@ -128,6 +135,7 @@ void registerAll() {
                     benchmark::DoNotOptimize(out.data());
                 }
                 state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+                setCounters(state, 0, static_cast<double>(bytes) / 1e6, 0);
             })
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("rescore/") + size.name).c_str(),
@@ -138,6 +146,7 @@ void registerAll() {
                                          parseContest(fixture(*sz).bytes, doc, "June 20, 2026");
                                          for (auto _ : state)
                                              rescoreContest(doc);
+                                         setCounters(state, 0, 0, 0);
                                      })
             ->Unit(benchmark::kMillisecond);
 
@@ -153,13 +162,9 @@ void registerAll() {
                 [sz, e, args](benchmark::State& state) {
                     const Fixture& f = fixture(*sz);
                     ReportText report;
-                    size_t lines = 0;
-                    for (auto _ : state) {
+                    for (auto _ : state)
                         e->run(f.doc, args, report);
-                        lines = lineCount(report.text());
-                    }
-                    state.counters["lines_per_second"] = benchmark::Counter(
-                        static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate);
+                    setCounters(state, static_cast<double>(lineCount(report.text())), 0, 0);
                 })
                 ->Unit(benchmark::kMillisecond);
         }

@@ -12,6 +12,11 @@ extern const char* const kPageBreakMarker;   // 15 blanks and "------- Page Brea
 extern const char* const kSmallFontMarker;   // "--- Small Font ---"
 extern const char* const kLargeFontMarker;   // "--- Large Font ---"
 
+// printf-style formatting appended to a string, as ReportText::appendf does it; for reports that
+// build a line before appending it.
+void vappendFormat(std::string& out, const char* fmt, va_list args)
+    __attribute__((format(printf, 2, 0)));
+
 class ReportText {
 public:
     ReportText();

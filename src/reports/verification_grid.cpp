@@ -1,5 +1,7 @@
 #include "reports/verification_grid.h"
 
+#include <iterator>
+
 namespace scoralis {
 
 namespace {
@@ -52,15 +54,25 @@ std::string itemDigits(char letter) {
 
 ContestantScores::ContestantScores(const ContestDocument& doc, int32_t number) {
     const auto it = doc.scores.find(number);
-    if (it != doc.scores.end())
+    if (it != doc.scores.end()) {
         scores_ = &it->second;
+        next_ = scores_->begin();
+    }
 }
 
 const ScoreEntry& ContestantScores::at(int32_t classIndex) const {
     if (!scores_)
         return kNoEntry;
-    const auto it = scores_->find(classIndex);
-    return it == scores_->end() ? kNoEntry : it->second;
+    // The grids ask for the classes in order: the entry after the last one found is usually it.
+    if (next_ != scores_->end() && next_->first == classIndex)
+        return (next_++)->second;
+    const auto it = scores_->lower_bound(classIndex);
+    if (it == scores_->end() || it->first != classIndex) {
+        next_ = it;
+        return kNoEntry;
+    }
+    next_ = std::next(it);
+    return it->second;
 }
 
 void appendMemberIdentification(ReportText& report, const ContestDocument& doc,

@@ -33,6 +33,7 @@ class ContestantScores {
 
   private:
     const ScoreMap* scores_ = nullptr;
+    mutable ScoreMap::const_iterator next_;  // after the entry last found
 };
 
 // A team member's identification, 26 characters: "%5d %-20.20s", or for an alternate (a slot at

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -67,22 +68,9 @@ Groups buildGroups(const ContestDocument& doc) {
 }
 
 __attribute__((format(printf, 2, 3))) void add(std::string& line, const char* fmt, ...) {
-    // Cells are short: format into a buffer on the stack and only measure first when it is not.
-    char buffer[256];
     va_list args;
     va_start(args, fmt);
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(buffer, sizeof buffer, fmt, args);
-    if (n > 0 && static_cast<size_t>(n) < sizeof buffer) {
-        line.append(buffer, static_cast<size_t>(n));
-    } else if (n > 0) {
-        const size_t at = line.size();
-        line.resize(at + static_cast<size_t>(n) + 1);
-        std::vsnprintf(line.data() + at, static_cast<size_t>(n) + 1, fmt, copy);
-        line.resize(at + static_cast<size_t>(n));
-    }
-    va_end(copy);
+    vappendFormat(line, fmt, args);
     va_end(args);
 }
 
@@ -286,18 +274,31 @@ class MemberScores {
   public:
     MemberScores(const ContestDocument& doc, int32_t number) {
         const auto it = doc.scores.find(number);
-        if (it != doc.scores.end())
+        if (it != doc.scores.end()) {
             entries_ = &it->second;
+            next_ = entries_->begin();
+        }
     }
     Scores of(size_t classIndex) const {
         if (!entries_)
             return {};
-        const auto it = entries_->find(static_cast<int32_t>(classIndex));
-        return it == entries_->end() ? Scores{} : scoresOf(it->second);
+        const auto index = static_cast<int32_t>(classIndex);
+        // Rows ask for the classes mostly in order: the entry after the last one found is
+        // usually the one.
+        if (next_ != entries_->end() && next_->first == index)
+            return scoresOf((next_++)->second);
+        const auto it = entries_->lower_bound(index);
+        if (it == entries_->end() || it->first != index) {
+            next_ = it;
+            return {};
+        }
+        next_ = std::next(it);
+        return scoresOf(it->second);
     }
 
   private:
     const ScoreMap* entries_ = nullptr;
+    mutable ScoreMap::const_iterator next_;  // after the entry last found
 };
 
 std::string headingsText(const ContestDocument& doc, const Groups& groups) {
@@ -320,8 +321,32 @@ std::string headingsText(const ContestDocument& doc, const Groups& groups) {
     return "\n" + kLeadBlanks + names + "\n" + labels + rules;
 }
 
+struct ClassStatistics {
+    Scores sum;
+    Scores fifties, fortyFives, forties;
+};
+
+void countHigh(int32_t score, int32_t& fifties, int32_t& fortyFives, int32_t& forties) {
+    if (score == 50) {
+        ++fifties;
+        ++fortyFives;
+        ++forties;
+    } else if (score >= 45) {
+        ++fortyFives;
+        ++forties;
+    } else if (score >= 40) {
+        ++forties;
+    }
+}
+
+// What the statistics rows count, gathered while the team rows walk the same members.
+struct Statistics {
+    std::vector<ClassStatistics> classes;
+    int32_t counted = 0;  // named team members
+};
+
 void appendTeam(const ContestDocument& doc, const Groups& groups, const std::string& headings,
-                const Team& team, ReportText& report) {
+                const Team& team, Statistics& statistics, ReportText& report) {
     report.append(headings);
     std::vector<Scores> teamCategories(groups.categories.size());
     Scores teamOverall;
@@ -331,6 +356,7 @@ void appendTeam(const ContestDocument& doc, const Groups& groups, const std::str
         const std::string& name = contestantName(doc, number);
         if (name.empty())
             continue;
+        ++statistics.counted;
         row.clear();
         if (static_cast<int64_t>(k) >= doc.settings.numPerTeam)
             add(row, "%5d %-16.16s alt", number, name.c_str());
@@ -345,6 +371,11 @@ void appendTeam(const ContestDocument& doc, const Groups& groups, const std::str
                 const Scores s = member.of(c);
                 addScoreCell(row, doc.classes[c], s);
                 category.add(s);
+                ClassStatistics& st = statistics.classes[c];
+                st.sum.add(s);
+                countHigh(s.p, st.fifties.p, st.fortyFives.p, st.forties.p);
+                countHigh(s.r, st.fifties.r, st.fortyFives.r, st.forties.r);
+                countHigh(s.q, st.fifties.q, st.fortyFives.q, st.forties.q);
             }
             addSubtotalCell(row, group.variant, category);
             overall.add(category);
@@ -369,24 +400,6 @@ void appendTeam(const ContestDocument& doc, const Groups& groups, const std::str
     report.append("\n");
 }
 
-struct ClassStatistics {
-    Scores sum;
-    Scores fifties, fortyFives, forties;
-};
-
-void countHigh(int32_t score, int32_t& fifties, int32_t& fortyFives, int32_t& forties) {
-    if (score == 50) {
-        ++fifties;
-        ++fortyFives;
-        ++forties;
-    } else if (score >= 45) {
-        ++fortyFives;
-        ++forties;
-    } else if (score >= 40) {
-        ++forties;
-    }
-}
-
 // With nobody counted there is nothing to average: every statistic shows 0.
 int32_t average(int32_t sum, int32_t n) {
     return n > 0 ? displayRound(static_cast<double>(sum) / n) : 0;
@@ -396,27 +409,11 @@ int32_t percentage(int32_t counter, int32_t n) {
     return n > 0 ? displayRound(static_cast<double>(counter) / n * 100.0) : 0;
 }
 
+// Only the classes of the groups are shown, so only theirs are counted.
 void appendStatistics(const ContestDocument& doc, const Groups& groups, const std::string& headings,
-                      ReportText& report) {
-    std::vector<ClassStatistics> stats(doc.classes.size());
-    int32_t n = 0;
-    for (const auto& [teamName, team] : doc.teams) {
-        for (int32_t number : team.members) {
-            if (contestantName(doc, number).empty())
-                continue;
-            ++n;
-            const MemberScores member(doc, number);
-            for (size_t c = 0; c < stats.size(); ++c) {
-                const Scores s = member.of(c);
-                ClassStatistics& st = stats[c];
-                st.sum.add(s);
-                countHigh(s.p, st.fifties.p, st.fortyFives.p, st.forties.p);
-                countHigh(s.r, st.fifties.r, st.fortyFives.r, st.forties.r);
-                countHigh(s.q, st.fifties.q, st.fortyFives.q, st.forties.q);
-            }
-        }
-    }
-
+                      const Statistics& statistics, ReportText& report) {
+    const std::vector<ClassStatistics>& stats = statistics.classes;
+    const int32_t n = statistics.counted;
     report.append("\n\n" + kRule);
     report.append(headings);
 
@@ -478,9 +475,11 @@ void writeTotalSummaryReport(const ContestDocument& doc, ReportText& report) {
     // The same four heading lines stand before every team: build them once.
     const std::string headings = headingsText(doc, groups);
     report.replace("Total Summary Report\n\n\n");
+    Statistics statistics;
+    statistics.classes.resize(doc.classes.size());
     for (const auto& [name, team] : doc.teams)
-        appendTeam(doc, groups, headings, team, report);
-    appendStatistics(doc, groups, headings, report);
+        appendTeam(doc, groups, headings, team, statistics, report);
+    appendStatistics(doc, groups, headings, statistics, report);
 }
 
 }  // namespace scoralis
