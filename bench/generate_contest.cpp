@@ -41,10 +41,11 @@ int main(int argc, char** argv) {
         }
         if (!known) {
             if (argv[i][0] == '-' || !out.empty()) {
-                std::fprintf(stderr, "usage: contest-generator [--teams N] [--members N] [--alternates N] "
-                                     "[--classes N] [--categories N] [--reasons-classes N] "
-                                     "[--questions-classes N] [--reasons-groups N] [--individuals N] "
-                                     "[--seed N] OUT.scl\n");
+                std::fprintf(stderr,
+                             "usage: contest-generator [--teams N] [--members N] [--alternates N] "
+                             "[--classes N] [--categories N] [--reasons-classes N] "
+                             "[--questions-classes N] [--reasons-groups N] [--individuals N] "
+                             "[--seed N] OUT.scl\n");
                 return 2;
             }
             out = argv[i];
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
     }
     if (out.empty() || shape.teams < 0 || shape.membersPerTeam < 1 || shape.alternates < 0 ||
         shape.classes < 0 || shape.categories < 1 || shape.reasonsGroups < 1) {
-        std::fprintf(stderr, "usage: contest-generator [options] OUT.scl (counts must be sensible)\n");
+        std::fprintf(stderr,
+                     "usage: contest-generator [options] OUT.scl (counts must be sensible)\n");
         return 2;
     }
     ContestDocument doc = bench::makeLargeContest(shape);

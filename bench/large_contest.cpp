@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <random>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "platform/session.h"
@@ -13,13 +13,16 @@ namespace scoralis::bench {
 
 namespace {
 
-const char* const kFirst[] = {"Ava",   "Ben",   "Cara",  "Dylan", "Emma",   "Finn",  "Grace", "Hunter",
-                              "Isla",  "Jack",  "Kara",  "Logan", "Maya",   "Noah",  "Olivia", "Parker",
-                              "Quinn", "Riley", "Sadie", "Tyler", "Violet", "Wyatt", "Zane",  "Brooke"};
-const char* const kLast[] = {"Anders",  "Baker",  "Carlson", "Dawson", "Ellis",   "Fischer", "Hahn",
-                             "Iverson", "Jensen", "Keller",  "Larson", "Meyer",   "Nielsen", "Olsen",
-                             "Peterson", "Schultz", "Thompson", "Ulrich", "Vogel", "Weber", "Young"};
-const char* const kSpecies[] = {"Beef", "Swine", "Sheep", "Goats", "Dairy", "Horses", "Poultry", "Rabbits"};
+const char* const kFirst[] = {"Ava",   "Ben",    "Cara",   "Dylan",  "Emma",  "Finn",
+                              "Grace", "Hunter", "Isla",   "Jack",   "Kara",  "Logan",
+                              "Maya",  "Noah",   "Olivia", "Parker", "Quinn", "Riley",
+                              "Sadie", "Tyler",  "Violet", "Wyatt",  "Zane",  "Brooke"};
+const char* const kLast[] = {"Anders",  "Baker",   "Carlson",  "Dawson",  "Ellis",    "Fischer",
+                             "Hahn",    "Iverson", "Jensen",   "Keller",  "Larson",   "Meyer",
+                             "Nielsen", "Olsen",   "Peterson", "Schultz", "Thompson", "Ulrich",
+                             "Vogel",   "Weber",   "Young"};
+const char* const kSpecies[] = {"Beef",  "Swine",  "Sheep",   "Goats",
+                                "Dairy", "Horses", "Poultry", "Rabbits"};
 
 template <size_t N>
 const char* pick(std::mt19937& rng, const char* const (&list)[N]) {
@@ -44,7 +47,8 @@ char nearPlacing(std::mt19937& rng, char official) {
     }
     std::array<int, 4> lexicographic{1, 2, 3, 4};
     for (char letter = 'A'; letter <= 'X'; ++letter) {
-        if (lexicographic == order) return letter;
+        if (lexicographic == order)
+            return letter;
         std::next_permutation(lexicographic.begin(), lexicographic.end());
     }
     return official;
@@ -52,7 +56,7 @@ char nearPlacing(std::mt19937& rng, char official) {
 
 // The generation's refusals and its save need answers; the generator gives the quiet ones.
 class QuietMessages : public MessageBoxes {
-public:
+  public:
     MessageAnswer show(const std::string&, const std::string&, MessageButtons,
                        MessageAnswer defaultAnswer) override {
         return defaultAnswer;
@@ -60,9 +64,13 @@ public:
 };
 
 class NoFileChooser : public FileChooser {
-public:
-    std::optional<std::string> chooseOpenFile(const FileChooserSpec&) override { return std::nullopt; }
-    std::optional<std::string> chooseSaveFile(const FileChooserSpec&) override { return std::nullopt; }
+  public:
+    std::optional<std::string> chooseOpenFile(const FileChooserRequest&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> chooseSaveFile(const FileChooserRequest&) override {
+        return std::nullopt;
+    }
 };
 
 }  // namespace
@@ -84,7 +92,8 @@ ContestDocument makeLargeContest(const LargeContestShape& shape) {
     rebuildGroupLetters(doc);
 
     for (int c = 0; c < shape.categories; ++c)
-        doc.categories.push_back(kSpecies[c % 8] + (c >= 8 ? " " + std::to_string(c / 8 + 1) : std::string()));
+        doc.categories.push_back(kSpecies[c % 8] +
+                                 (c >= 8 ? " " + std::to_string(c / 8 + 1) : std::string()));
     std::uniform_int_distribution<int> letter(0, 23);
     for (int i = 0; i < shape.classes; ++i) {
         ContestClass cls;
@@ -100,7 +109,8 @@ ContestDocument makeLargeContest(const LargeContestShape& shape) {
         for (int k = 0; k < std::min(shape.reasonsClasses, shape.classes); ++k)
             doc.classes[k * shape.classes / shape.reasonsClasses].hasReasons = true;
         for (int k = 0; k < std::min(shape.questionsClasses, shape.classes); ++k)
-            doc.classes[(k * shape.classes / shape.questionsClasses + 1) % shape.classes].hasQuestions = true;
+            doc.classes[(k * shape.classes / shape.questionsClasses + 1) % shape.classes]
+                .hasQuestions = true;
     }
 
     int32_t next = s.startNum;
@@ -113,7 +123,8 @@ ContestDocument makeLargeContest(const LargeContestShape& shape) {
             const int32_t number = next++;
             const bool alternate = k >= s.numPerTeam;
             const bool vacant = alternate ? chance(0.5) : chance(0.04);
-            doc.contestants[number] = {number, vacant ? std::string() : person(), groupLetterOf(s, number)};
+            doc.contestants[number] = {number, vacant ? std::string() : person(),
+                                       groupLetterOf(s, number)};
             team.members.push_back(number);
         }
         doc.teams[team.name] = team;
@@ -125,7 +136,8 @@ ContestDocument makeLargeContest(const LargeContestShape& shape) {
     recomputeNumbering(doc);
 
     // The reasons order as Generate Reasons Order makes it, from a seed of the shape's own. The
-    // generation saves afterwards; with no file name and a chooser that cancels, nothing is written.
+    // generation saves afterwards; with no file name and a chooser that cancels, nothing is
+    // written.
     resetReasonsOrder(doc);
     ReportText report;
     std::string noPath;
@@ -136,7 +148,8 @@ ContestDocument makeLargeContest(const LargeContestShape& shape) {
 
     std::normal_distribution<double> skill(0, 1), noise(0, 3);
     for (const auto& [number, c] : doc.contestants) {
-        if (c.name.empty()) continue;
+        if (c.name.empty())
+            continue;
         const double talent = skill(rng);
         for (int i = 0; i < shape.classes; ++i) {
             const ContestClass& cls = doc.classes[i];
@@ -146,7 +159,8 @@ ContestDocument makeLargeContest(const LargeContestShape& shape) {
             if (cls.hasReasons)
                 e.reasonsScore = std::clamp(static_cast<int>(40 + 4 * talent + noise(rng)), 30, 50);
             if (cls.hasQuestions)
-                e.questionsScore = std::clamp(static_cast<int>(38 + 5 * talent + noise(rng)), 20, 50);
+                e.questionsScore =
+                    std::clamp(static_cast<int>(38 + 5 * talent + noise(rng)), 20, 50);
         }
     }
     return doc;

@@ -1,6 +1,6 @@
 #pragma once
 // The one main window: it owns the session (contest, report, current path), the menu bar and the
-// report view, and turns every menu command and key into a call of the part that does the work.
+// report view, and turns every menu command and key into a call of the code that does the work.
 
 #include <QMainWindow>
 #include <map>

@@ -39,8 +39,8 @@ class StderrMessages : public MessageBoxes {
 
 class NoFileChooser : public FileChooser {
   public:
-    std::optional<std::string> chooseOpenFile(const FileChooserSpec&) override { return {}; }
-    std::optional<std::string> chooseSaveFile(const FileChooserSpec&) override { return {}; }
+    std::optional<std::string> chooseOpenFile(const FileChooserRequest&) override { return {}; }
+    std::optional<std::string> chooseSaveFile(const FileChooserRequest&) override { return {}; }
 };
 
 }  // namespace

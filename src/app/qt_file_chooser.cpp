@@ -11,9 +11,9 @@ FileChooserHook& fileChooserHook() {
     return hook;
 }
 
-QStringList nameFiltersOf(const FileChooserSpec& spec) {
+QStringList nameFiltersOf(const FileChooserRequest& request) {
     QStringList filters;
-    for (const auto& filter : spec.filters)
+    for (const auto& filter : request.filters)
         filters << QString::fromStdString(filter.label + " (" + filter.pattern + ")");
     return filters;
 }
@@ -28,18 +28,18 @@ std::string withDefaultExtension(const std::string& path, const std::string& ext
     return path + "." + extension;
 }
 
-std::optional<std::string> QtFileChooser::chooseOpenFile(const FileChooserSpec& spec) {
-    return choose(spec, false);
+std::optional<std::string> QtFileChooser::chooseOpenFile(const FileChooserRequest& request) {
+    return choose(request, false);
 }
 
-std::optional<std::string> QtFileChooser::chooseSaveFile(const FileChooserSpec& spec) {
-    return choose(spec, true);
+std::optional<std::string> QtFileChooser::chooseSaveFile(const FileChooserRequest& request) {
+    return choose(request, true);
 }
 
-std::optional<std::string> QtFileChooser::choose(const FileChooserSpec& spec, bool forSave) {
+std::optional<std::string> QtFileChooser::choose(const FileChooserRequest& request, bool forSave) {
     FileChooserHook& hook = fileChooserHook();
     if (hook.armed) {
-        (forSave ? hook.saveRequests : hook.openRequests).push_back(spec);
+        (forSave ? hook.saveRequests : hook.openRequests).push_back(request);
         if (hook.answers.empty())
             return std::nullopt;
         auto answer = hook.answers.front();
@@ -48,13 +48,13 @@ std::optional<std::string> QtFileChooser::choose(const FileChooserSpec& spec, bo
     }
 
     QFileDialog dialog(owner_);
-    dialog.setNameFilters(nameFiltersOf(spec));
+    dialog.setNameFilters(nameFiltersOf(request));
     dialog.selectNameFilter(dialog.nameFilters().value(0));
-    dialog.setDefaultSuffix(QString::fromStdString(spec.defaultExtension));
+    dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
     if (forSave) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.overwritePrompt);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -64,10 +64,10 @@ std::optional<std::string> QtFileChooser::choose(const FileChooserSpec& spec, bo
     std::string path = toPath(dialog.selectedFiles().front());
     // Some native choosers hand back the typed name without the default extension.
     if (forSave)
-        path = withDefaultExtension(path, spec.defaultExtension);
+        path = withDefaultExtension(path, request.defaultExtension);
     // The name field holds maxPathLength characters with its terminator; a longer name is refused
     // by the chooser as the name field's overflow.
-    if (path.empty() || path.size() >= spec.maxPathLength)
+    if (path.empty() || path.size() >= request.maxPathLength)
         return std::nullopt;
     return path;
 }

@@ -17,25 +17,25 @@ namespace scoralis {
 struct FileChooserHook {
     bool armed = false;
     std::deque<std::optional<std::string>> answers;
-    std::vector<FileChooserSpec> openRequests;
-    std::vector<FileChooserSpec> saveRequests;
+    std::vector<FileChooserRequest> openRequests;
+    std::vector<FileChooserRequest> saveRequests;
     void arm() { *this = {}, armed = true; }
 };
 FileChooserHook& fileChooserHook();
 
 // The chooser's filter list: "Scoralis (*.scl);;All (*.*)".
-QStringList nameFiltersOf(const FileChooserSpec& spec);
+QStringList nameFiltersOf(const FileChooserRequest& request);
 // The default extension is added when the last part of the name has none.
 std::string withDefaultExtension(const std::string& path, const std::string& extension);
 
 class QtFileChooser : public FileChooser {
   public:
     explicit QtFileChooser(QWidget* owner) : owner_(owner) {}
-    std::optional<std::string> chooseOpenFile(const FileChooserSpec& spec) override;
-    std::optional<std::string> chooseSaveFile(const FileChooserSpec& spec) override;
+    std::optional<std::string> chooseOpenFile(const FileChooserRequest& request) override;
+    std::optional<std::string> chooseSaveFile(const FileChooserRequest& request) override;
 
   private:
-    std::optional<std::string> choose(const FileChooserSpec& spec, bool forSave);
+    std::optional<std::string> choose(const FileChooserRequest& request, bool forSave);
     QPointer<QWidget> owner_;
 };
 

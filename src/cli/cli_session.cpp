@@ -11,21 +11,29 @@ MessageAnswer StderrMessages::show(const std::string& text, const std::string& c
     (void)caption;
     (void)buttons;
     std::fwrite(text.data(), 1, text.size(), stderr);
-    if (text.empty() || text.back() != '\n') std::fputc('\n', stderr);
+    if (text.empty() || text.back() != '\n')
+        std::fputc('\n', stderr);
     return defaultAnswer;
 }
 
 std::optional<std::string> QueuedFileChooser::next() {
-    if (answers.empty()) return std::nullopt;
+    if (answers.empty())
+        return std::nullopt;
     auto answer = answers.front();
     answers.pop_front();
     return answer;
 }
 
-std::optional<std::string> QueuedFileChooser::chooseOpenFile(const FileChooserSpec&) { return next(); }
-std::optional<std::string> QueuedFileChooser::chooseSaveFile(const FileChooserSpec&) { return next(); }
+std::optional<std::string> QueuedFileChooser::chooseOpenFile(const FileChooserRequest&) {
+    return next();
+}
+std::optional<std::string> QueuedFileChooser::chooseSaveFile(const FileChooserRequest&) {
+    return next();
+}
 
-CliSession::CliSession() { resetToDefaults(document); }
+CliSession::CliSession() {
+    resetToDefaults(document);
+}
 
 bool CliSession::open(const std::string& path) {
     const bool ok = readContest(session, path);

@@ -12,19 +12,19 @@ namespace scoralis::cli {
 
 // Message boxes that print their text to standard error and answer with the default button.
 class StderrMessages : public MessageBoxes {
-public:
+  public:
     MessageAnswer show(const std::string& text, const std::string& caption, MessageButtons buttons,
                        MessageAnswer defaultAnswer) override;
 };
 
 // File choosers without a user: they answer with the queued paths, then cancel.
 class QueuedFileChooser : public FileChooser {
-public:
+  public:
     std::deque<std::optional<std::string>> answers;
-    std::optional<std::string> chooseOpenFile(const FileChooserSpec& spec) override;
-    std::optional<std::string> chooseSaveFile(const FileChooserSpec& spec) override;
+    std::optional<std::string> chooseOpenFile(const FileChooserRequest& request) override;
+    std::optional<std::string> chooseSaveFile(const FileChooserRequest& request) override;
 
-private:
+  private:
     std::optional<std::string> next();
 };
 

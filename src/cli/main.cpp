@@ -20,17 +20,25 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"report", "report REPORT CONTEST.scl [options]   write a report to standard output", runReport},
+    {"report", "report REPORT CONTEST.scl [options]   write a report to standard output",
+     runReport},
     {"check", "check CONTEST.scl                      read a contest and summarise it", runCheck},
-    {"rescore", "rescore CONTEST.scl                    recompute every placing score and save", runRescore},
-    {"pages", "pages REPORT CONTEST.scl --lines-per-page L [--small] [--printed-at TEXT] [options]   printed pages as text", runPages},
+    {"rescore", "rescore CONTEST.scl                    recompute every placing score and save",
+     runRescore},
+    {"pages",
+     "pages REPORT CONTEST.scl --lines-per-page L [--small] [--printed-at TEXT] [options]   "
+     "printed pages as text",
+     runPages},
     {"dialog", "dialog DIALOG CONTEST.scl [--new] < SCRIPT  play a dialog script", runDialog},
-    {"generate-reasons-order", "generate-reasons-order CONTEST.scl [--seed N]   deal the reasons order, save, show it", runGenerateReasonsOrder},
+    {"generate-reasons-order",
+     "generate-reasons-order CONTEST.scl [--seed N]   deal the reasons order, save, show it",
+     runGenerateReasonsOrder},
 };
 
 void printHelp() {
     std::printf("usage: scoralis-cli COMMAND ...\n\ncommands:\n");
-    for (const auto& command : kCommands) std::printf("  scoralis-cli %s\n", command.synopsis);
+    for (const auto& command : kCommands)
+        std::printf("  scoralis-cli %s\n", command.synopsis);
     std::printf("\nreports:\n");
     for (const auto& entry : reportCatalog().entries()) {
         std::string line = "  " + entry.name;
@@ -44,12 +52,15 @@ void printHelp() {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> all(argv + 1, argv + argc);
-    if (all.empty()) return usage("scoralis-cli COMMAND ... (scoralis-cli --help lists them)");
+    if (all.empty())
+        return usage("scoralis-cli COMMAND ... (scoralis-cli --help lists them)");
     if (all[0] == "--help" || all[0] == "-h" || all[0] == "help") {
         printHelp();
         return 0;
     }
     for (const auto& command : kCommands)
-        if (all[0] == command.name) return command.run(Args(all.begin() + 1, all.end()));
-    return usage("scoralis-cli COMMAND ... (unknown command \"" + all[0] + "\"; --help lists them)");
+        if (all[0] == command.name)
+            return command.run(Args(all.begin() + 1, all.end()));
+    return usage("scoralis-cli COMMAND ... (unknown command \"" + all[0] +
+                 "\"; --help lists them)");
 }

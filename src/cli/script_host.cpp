@@ -238,12 +238,12 @@ MessageAnswer ScriptHost::show(const std::string& text, const std::string& capti
     return answer;
 }
 
-std::optional<std::string> ScriptHost::chooseOpenFile(const FileChooserSpec&) {
+std::optional<std::string> ScriptHost::chooseOpenFile(const FileChooserRequest&) {
     emit("OPEN -> cancel");
     return std::nullopt;
 }
 
-std::optional<std::string> ScriptHost::chooseSaveFile(const FileChooserSpec&) {
+std::optional<std::string> ScriptHost::chooseSaveFile(const FileChooserRequest&) {
     if (failed_)
         return std::nullopt;
     std::string path = defaultSavePath_;

@@ -29,8 +29,8 @@ class ScriptHost : public DialogRunner, public MessageBoxes, public FileChooser 
     MessageAnswer show(const std::string& text, const std::string& caption, MessageButtons buttons,
                        MessageAnswer defaultAnswer) override;
     // FileChooser
-    std::optional<std::string> chooseOpenFile(const FileChooserSpec& spec) override;
-    std::optional<std::string> chooseSaveFile(const FileChooserSpec& spec) override;
+    std::optional<std::string> chooseOpenFile(const FileChooserRequest& request) override;
+    std::optional<std::string> chooseSaveFile(const FileChooserRequest& request) override;
     // The session tells of every file it writes.
     void saved(const std::string& path);
 

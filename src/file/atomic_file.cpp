@@ -15,7 +15,8 @@ namespace {
 SaveFaultHook faultHook = nullptr;
 
 bool faulted(SaveStep step) {
-    if (faultHook == nullptr || !faultHook(step)) return false;
+    if (faultHook == nullptr || !faultHook(step))
+        return false;
     errno = step == SaveStep::CreateTemporary ? EACCES : ENOSPC;
     return true;
 }
@@ -24,10 +25,12 @@ bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
-        if (n == 0) return false;
+        if (n == 0)
+            return false;
         bytes.remove_prefix(static_cast<size_t>(n));
     }
     return true;
@@ -35,17 +38,21 @@ bool writeAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-void setSaveFaultHookForTesting(SaveFaultHook hook) { faultHook = hook; }
+void setSaveFaultHookForTesting(SaveFaultHook hook) {
+    faultHook = hook;
+}
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes) {
-    if (path.empty()) return false;
+    if (path.empty())
+        return false;
     const size_t slash = path.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     std::string temp = path + ".saving-XXXXXX";
     std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
     const int fd = faulted(SaveStep::CreateTemporary) ? -1 : ::mkstemp(name.data());
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     temp.assign(name.data());
 
     // Keep the permissions of the file being replaced; a new file gets the usual ones.

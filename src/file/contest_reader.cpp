@@ -13,7 +13,8 @@ namespace scoralis {
 
 const char* const kCorruptFileMessage = "Illegal or corrupt data file.";
 const char* const kCorruptFileCaption = "Error!";
-const char* const kWrongScoreCountMessage = "Number of scores in the file is not correct.  None read.";
+const char* const kWrongScoreCountMessage =
+    "Number of scores in the file is not correct.  None read.";
 const char* const kWrongScoreCountCaption = "Information";
 
 namespace {
@@ -29,17 +30,20 @@ constexpr int64_t kClassGridBase = 4000000;
 
 // Walks the lines of the file without copying them; a line ends at LF, a CR before it is dropped.
 class LineCursor {
-public:
+  public:
     explicit LineCursor(std::string_view data) : data_(data) {
         left_ = static_cast<size_t>(std::count(data.begin(), data.end(), '\n'));
-        if (!data.empty() && data.back() != '\n') ++left_;
+        if (!data.empty() && data.back() != '\n')
+            ++left_;
     }
     bool next(std::string_view& line) {
-        if (left_ == 0) return false;
+        if (left_ == 0)
+            return false;
         const size_t end = data_.find('\n', pos_);
         const size_t stop = end == std::string_view::npos ? data_.size() : end;
         line = data_.substr(pos_, stop - pos_);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         pos_ = end == std::string_view::npos ? data_.size() : end + 1;
         --left_;
         return true;
@@ -48,12 +52,13 @@ public:
     bool skipTo(std::string_view header) {
         std::string_view line;
         while (next(line))
-            if (line == header) return true;
+            if (line == header)
+                return true;
         return false;
     }
     size_t left() const { return left_; }
 
-private:
+  private:
     std::string_view data_;
     size_t pos_ = 0;
     size_t left_ = 0;
@@ -62,8 +67,9 @@ private:
 struct Corrupt {};
 
 class Reader {
-public:
-    Reader(std::string_view bytes, ContestDocument& doc) : lines_(bytes), doc_(doc), bytes_(bytes.size()) {}
+  public:
+    Reader(std::string_view bytes, ContestDocument& doc)
+        : lines_(bytes), doc_(doc), bytes_(bytes.size()) {}
 
     // Throws Corrupt on anything the format cannot hold; returns false on a wrong score count.
     bool read() {
@@ -76,17 +82,19 @@ public:
         return readScores();
     }
 
-private:
+  private:
     std::string_view nextLine() {
         std::string_view line;
-        if (!lines_.next(line)) throw Corrupt{};
+        if (!lines_.next(line))
+            throw Corrupt{};
         return line;
     }
     // A count line; a count the remaining lines cannot hold means the file is damaged.
     int32_t readCount() {
         splitFields(nextLine(), fields_);
         const int32_t count = fields_.empty() ? 0 : parseFileInt(fields_[0]);
-        if (count > 0 && static_cast<size_t>(count) > lines_.left()) throw Corrupt{};
+        if (count > 0 && static_cast<size_t>(count) > lines_.left())
+            throw Corrupt{};
         return count;
     }
 
@@ -95,11 +103,14 @@ private:
         for (int lineNumber = 1;; ++lineNumber) {
             splitFields(nextLine(), fields_);
             const std::string_view key = fields_.empty() ? std::string_view{} : fields_[0];
-            if (key == kClassesHeader) break;
-            if (lineNumber >= 16) throw Corrupt{};
+            if (key == kClassesHeader)
+                break;
+            if (lineNumber >= 16)
+                throw Corrupt{};
             const bool has = fields_.size() > 1;
             const std::string_view value = has ? fields_[1] : std::string_view{};
-            if (key != "categories:") doc_.categories.assign(1, "none");
+            if (key != "categories:")
+                doc_.categories.assign(1, "none");
             if (key == "contestName:") {
                 s.contestName = has ? std::string(value) : "Judging Contest";
             } else if (key == "divisionName:") {
@@ -124,22 +135,29 @@ private:
                 s.totalNumPerTeam = has ? parseFileInt(value) : s.numPerTeam;
             } else if (key == "categories:") {
                 doc_.categories.clear();
-                for (size_t i = 1; i < fields_.size(); ++i) doc_.categories.emplace_back(fields_[i]);
-                if (doc_.categories.empty()) doc_.categories.assign(1, "none");
+                for (size_t i = 1; i < fields_.size(); ++i)
+                    doc_.categories.emplace_back(fields_[i]);
+                if (doc_.categories.empty())
+                    doc_.categories.assign(1, "none");
             }
         }
         // Settings the program cannot work with: no group rotation, no member slots, no rooms.
-        if (s.numGroups < 1 || s.numGroups > 26) throw Corrupt{};
-        if (s.totalNumPerTeam < 1 || s.numReasonsGroups < 1) throw Corrupt{};
-        if (s.totalNumPerTeam > kMostTeamSlots) throw Corrupt{};
-        if (s.numReasonsGroups > kMaxReasonsGroups) throw Corrupt{};
+        if (s.numGroups < 1 || s.numGroups > 26)
+            throw Corrupt{};
+        if (s.totalNumPerTeam < 1 || s.numReasonsGroups < 1)
+            throw Corrupt{};
+        if (s.totalNumPerTeam > kMostTeamSlots)
+            throw Corrupt{};
+        if (s.numReasonsGroups > kMaxReasonsGroups)
+            throw Corrupt{};
     }
 
     void readClasses() {
         classCount_ = readCount();
         for (int32_t i = 0; i < classCount_; ++i) {
             splitFields(nextLine(), fields_);
-            if (fields_.size() < 4) throw Corrupt{};
+            if (fields_.size() < 4)
+                throw Corrupt{};
             ContestClass cls;
             cls.name = std::string(fields_[0]);
             cls.hasReasons = fields_[1] == "Yes";
@@ -147,7 +165,8 @@ private:
             if (fields_[2] == "Yes" || fields_[2] == "No") {
                 cls.hasQuestions = fields_[2] == "Yes";
                 next = 3;
-                if (fields_.size() < 5) throw Corrupt{};
+                if (fields_.size() < 5)
+                    throw Corrupt{};
             }
             cls.officialPlacing = fields_[next][0];
             readCuts(fields_[next + 1], cls.cuts);
@@ -165,26 +184,31 @@ private:
         for (int32_t* part : parts) {
             const size_t comma = field.find(',');
             *part = parseFileInt(field.substr(0, comma));
-            if (comma == std::string_view::npos) break;
+            if (comma == std::string_view::npos)
+                break;
             field.remove_prefix(comma + 1);
         }
     }
 
     void readContestants() {
-        if (!lines_.skipTo(kContestantsHeader)) throw Corrupt{};
+        if (!lines_.skipTo(kContestantsHeader))
+            throw Corrupt{};
         contestantCount_ = readCount();
         ReasonsOrder& order = doc_.reasonsOrder;
         for (int32_t i = 0; i < contestantCount_; ++i) {
             splitFields(nextLine(), fields_);
-            if (fields_.empty()) throw Corrupt{};
+            if (fields_.empty())
+                throw Corrupt{};
             Contestant c;
             c.number = parseFileInt(fields_[0]);
             c.group = groupLetterOf(doc_.settings, c.number);
             ReasonsPlace place;
             if (fields_.size() > 1) {
                 c.name = std::string(fields_[1]);
-                if (fields_.size() > 2) place.reasonsGroup = parseFileInt(fields_[2]);
-                if (fields_.size() > 3) place.reasonsSlot = parseFileInt(fields_[3]);
+                if (fields_.size() > 2)
+                    place.reasonsGroup = parseFileInt(fields_[2]);
+                if (fields_.size() > 3)
+                    place.reasonsSlot = parseFileInt(fields_[3]);
             }
             order.places.insert_or_assign(order.places.end(), c.number, place);
             const int32_t number = c.number;
@@ -200,34 +224,43 @@ private:
     }
 
     void readTeams() {
-        if (!lines_.skipTo(kTeamsHeader)) throw Corrupt{};
+        if (!lines_.skipTo(kTeamsHeader))
+            throw Corrupt{};
         const int32_t count = readCount();
         const auto slots = static_cast<size_t>(doc_.settings.totalNumPerTeam);
         for (int32_t i = 0; i < count; ++i) {
             splitFields(nextLine(), fields_);
-            if (fields_.size() < 2 + slots) throw Corrupt{};
+            if (fields_.size() < 2 + slots)
+                throw Corrupt{};
             Team team;
             team.name = fields_[0] == " " ? std::string() : std::string(fields_[0]);
             team.coach = fields_[1] == " " ? std::string() : std::string(fields_[1]);
             team.members.reserve(slots);
-            for (size_t k = 0; k < slots; ++k) team.members.push_back(parseFileInt(fields_[2 + k]));
+            for (size_t k = 0; k < slots; ++k)
+                team.members.push_back(parseFileInt(fields_[2 + k]));
             std::string name = team.name;
             doc_.teams[std::move(name)] = std::move(team);
         }
         const int64_t cells = reasonsTableRows(doc_) * doc_.settings.numReasonsGroups;
-        if (cells > kReasonsCellsBase + 16 * static_cast<int64_t>(bytes_)) throw Corrupt{};
+        if (cells > kReasonsCellsBase + 16 * static_cast<int64_t>(bytes_))
+            throw Corrupt{};
         const auto classes = static_cast<int64_t>(doc_.classes.size());
         const int64_t grid = classes * (classes + static_cast<int64_t>(doc_.teams.size()));
-        if (grid > kClassGridBase + 4 * static_cast<int64_t>(bytes_)) throw Corrupt{};
+        if (grid > kClassGridBase + 4 * static_cast<int64_t>(bytes_))
+            throw Corrupt{};
     }
 
     bool readScores() {
-        if (!lines_.skipTo(kScoresHeader)) throw Corrupt{};
+        if (!lines_.skipTo(kScoresHeader))
+            throw Corrupt{};
         splitFields(nextLine(), fields_);
         const int64_t count = fields_.empty() ? 0 : parseFileInt(fields_[0]);
-        if (count != int64_t{contestantCount_} * classCount_) return false;
-        if (contestantCount_ <= 0 || classCount_ <= 0) return true;
-        if (static_cast<uint64_t>(count) > lines_.left()) throw Corrupt{};
+        if (count != int64_t{contestantCount_} * classCount_)
+            return false;
+        if (contestantCount_ <= 0 || classCount_ <= 0)
+            return true;
+        if (static_cast<uint64_t>(count) > lines_.left())
+            throw Corrupt{};
         for (int32_t n = 0; n < contestantCount_; ++n) {
             ScoreMap block;
             int32_t number = 0;
@@ -305,10 +338,12 @@ private:
 std::optional<ReadFailure> parseContest(std::string_view bytes, ContestDocument& doc,
                                         const std::string& today) {
     resetToDefaults(doc, today);
-    if (bytes.size() > kMaxFileBytes) return ReadFailure{kCorruptFileMessage, kCorruptFileCaption};
+    if (bytes.size() > kMaxFileBytes)
+        return ReadFailure{kCorruptFileMessage, kCorruptFileCaption};
     try {
         Reader reader(bytes, doc);
-        if (reader.read()) return std::nullopt;
+        if (reader.read())
+            return std::nullopt;
         resetToDefaults(doc, today);
         return ReadFailure{kWrongScoreCountMessage, kWrongScoreCountCaption};
     } catch (const Corrupt&) {
@@ -319,7 +354,8 @@ std::optional<ReadFailure> parseContest(std::string_view bytes, ContestDocument&
 
 std::optional<std::string> readWholeFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0)
+        return std::nullopt;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
@@ -332,7 +368,8 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     size_t got = 0;
     for (;;) {
         if (got == bytes.size()) {
-            if (bytes.size() >= cap) break;
+            if (bytes.size() >= cap)
+                break;
             bytes.resize(std::min(cap, bytes.size() * 2 + 4096));
         }
         const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
@@ -340,7 +377,8 @@ std::optional<std::string> readWholeFile(const std::string& path) {
             ::close(fd);
             return std::nullopt;
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         got += static_cast<size_t>(n);
     }
     ::close(fd);
@@ -348,17 +386,17 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return bytes;
 }
 
-FileChooserSpec contestFileChooserSpec(bool forSave) {
-    FileChooserSpec spec;
-    spec.filters = {{"Scoralis", "*.scl"}, {"All", "*.*"}};
-    spec.maxPathLength = 500;
+FileChooserRequest contestFileChooserSpec(bool forSave) {
+    FileChooserRequest request;
+    request.filters = {{"Scoralis", "*.scl"}, {"All", "*.*"}};
+    request.maxPathLength = 500;
     if (forSave) {
-        spec.defaultExtension = "scl";
-        spec.overwritePrompt = false;
+        request.defaultExtension = "scl";
+        request.overwritePrompt = false;
     } else {
-        spec.mustExist = true;
+        request.mustExist = true;
     }
-    return spec;
+    return request;
 }
 
 bool readContest(Session& session, const std::string& fileName) {
@@ -377,7 +415,8 @@ bool readContest(Session& session, const std::string& fileName) {
     const auto bytes = readWholeFile(path);
     if (!bytes) {
         resetToDefaults(session.document);
-        session.messages.show("Invalid file name (" + path + ") , or file does not exist.", "Information");
+        session.messages.show("Invalid file name (" + path + ") , or file does not exist.",
+                              "Information");
         session.currentPath.clear();
         return false;
     }

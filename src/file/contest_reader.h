@@ -10,10 +10,10 @@
 
 namespace scoralis {
 
-extern const char* const kCorruptFileMessage;       // "Illegal or corrupt data file."
-extern const char* const kCorruptFileCaption;       // "Error!"
+extern const char* const kCorruptFileMessage;  // "Illegal or corrupt data file."
+extern const char* const kCorruptFileCaption;  // "Error!"
 extern const char* const kWrongScoreCountMessage;
-extern const char* const kWrongScoreCountCaption;   // "Information"
+extern const char* const kWrongScoreCountCaption;  // "Information"
 
 struct ReadFailure {
     std::string text;
@@ -33,6 +33,6 @@ std::optional<std::string> readWholeFile(const std::string& path);
 bool readContest(Session& session, const std::string& fileName);
 
 // The chooser settings of the contest file: "Scoralis" / "*.scl", "All" / "*.*", extension scl.
-FileChooserSpec contestFileChooserSpec(bool forSave);
+FileChooserRequest contestFileChooserSpec(bool forSave);
 
 }  // namespace scoralis

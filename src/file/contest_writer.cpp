@@ -18,9 +18,10 @@ const char* const kFileSaveErrorCaption = "File Save Error";
 namespace {
 
 class Out {
-public:
+  public:
     void text(const std::string& value) {
-        for (char c : value) out_.push_back(c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
+        for (char c : value)
+            out_.push_back(c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
     }
     // A field that must not vanish between two tabs.
     void field(const std::string& value) {
@@ -41,7 +42,7 @@ public:
     std::string take() { return std::move(out_); }
     void reserve(size_t n) { out_.reserve(n); }
 
-private:
+  private:
     std::string out_;
 };
 
@@ -77,7 +78,8 @@ std::string formatContest(ContestDocument& doc) {
     setting(out, "totalNumPerTeam:", s.totalNumPerTeam);
     setting(out, "numReasonsGroups:", s.numReasonsGroups);
 
-    if (doc.categories.empty()) doc.categories.push_back("none");
+    if (doc.categories.empty())
+        doc.categories.push_back("none");
     out.raw("categories:");
     for (const auto& category : doc.categories) {
         out.tab();
@@ -144,7 +146,8 @@ std::string formatContest(ContestDocument& doc) {
 
     out.raw(kScoresHeader);
     out.eol();
-    out.num(static_cast<int64_t>(doc.contestants.size()) * static_cast<int64_t>(doc.classes.size()));
+    out.num(static_cast<int64_t>(doc.contestants.size()) *
+            static_cast<int64_t>(doc.classes.size()));
     out.eol();
     const ScoreEntry none{};
     for (const auto& [number, contestant] : doc.contestants) {
@@ -153,14 +156,16 @@ std::string formatContest(ContestDocument& doc) {
             const ScoreEntry* entry = &none;
             if (person != doc.scores.end()) {
                 const auto it = person->second.find(static_cast<int32_t>(c));
-                if (it != person->second.end()) entry = &it->second;
+                if (it != person->second.end())
+                    entry = &it->second;
             }
             out.num(number);
             out.tab();
             out.num(static_cast<int64_t>(c));
             out.tab();
             const char letter = entry->placingLetter;
-            out.ch(letter == '\t' || letter == '\r' || letter == '\n' || letter == '\0' ? ' ' : letter);
+            out.ch(letter == '\t' || letter == '\r' || letter == '\n' || letter == '\0' ? ' '
+                                                                                        : letter);
             out.tab();
             out.num(entry->placingScore);
             out.tab();
@@ -177,7 +182,8 @@ bool saveContest(Session& session, bool askForName) {
     if (askForName) {
         session.currentPath.clear();
         const auto chosen = session.files.chooseSaveFile(contestFileChooserSpec(true));
-        if (!chosen) return false;
+        if (!chosen)
+            return false;
         session.currentPath = *chosen;
     }
     const std::string bytes = formatContest(session.document);
@@ -185,7 +191,8 @@ bool saveContest(Session& session, bool askForName) {
         session.messages.show(kFileSaveErrorText, kFileSaveErrorCaption);
         return false;
     }
-    if (session.onSaved) session.onSaved(session.currentPath);
+    if (session.onSaved)
+        session.onSaved(session.currentPath);
     return true;
 }
 

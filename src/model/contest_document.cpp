@@ -9,8 +9,9 @@ namespace scoralis {
 
 namespace {
 
-const char* const kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                 "July",    "August",   "September", "October", "November", "December"};
+const char* const kMonths[12] = {"January",   "February", "March",    "April",
+                                 "May",       "June",     "July",     "August",
+                                 "September", "October",  "November", "December"};
 
 const ScoreEntry kNoEntry{};
 const std::string kNoName;
@@ -40,7 +41,8 @@ void resetToDefaults(ContestDocument& doc, const std::string& today) {
 }
 
 char groupLetterOf(const ContestSettings& settings, int32_t number) {
-    if (settings.numGroups == 0) return 'A';  // undefined rotation; the reader refuses such files
+    if (settings.numGroups == 0)
+        return 'A';  // undefined rotation; the reader refuses such files
     const int64_t offset = int64_t{number} - settings.startNum;
     return static_cast<char>('A' + offset % settings.numGroups);
 }
@@ -48,7 +50,8 @@ char groupLetterOf(const ContestSettings& settings, int32_t number) {
 void rebuildGroupLetters(ContestDocument& doc) {
     doc.groupLetters.clear();
     const int32_t n = std::clamp(doc.settings.numGroups, 0, 26);
-    for (int32_t i = 0; i < n; ++i) doc.groupLetters.push_back(static_cast<char>('A' + i));
+    for (int32_t i = 0; i < n; ++i)
+        doc.groupLetters.push_back(static_cast<char>('A' + i));
 }
 
 void regroupContestants(ContestDocument& doc) {
@@ -63,7 +66,8 @@ void recomputeNumbering(ContestDocument& doc) {
         return;
     }
     int64_t highest = 0;
-    for (const auto& [number, contestant] : doc.contestants) highest = std::max<int64_t>(highest, number);
+    for (const auto& [number, contestant] : doc.contestants)
+        highest = std::max<int64_t>(highest, number);
     // A file may hold the largest number there is; stay on it rather than wrap.
     doc.nextContestantNumber =
         static_cast<int32_t>(std::min<int64_t>(highest + 1, std::numeric_limits<int32_t>::max()));
@@ -72,7 +76,8 @@ void recomputeNumbering(ContestDocument& doc) {
 
 const ScoreEntry& scoreOf(const ContestDocument& doc, int32_t number, int32_t classIndex) {
     const auto person = doc.scores.find(number);
-    if (person == doc.scores.end()) return kNoEntry;
+    if (person == doc.scores.end())
+        return kNoEntry;
     const auto entry = person->second.find(classIndex);
     return entry == person->second.end() ? kNoEntry : entry->second;
 }
@@ -92,14 +97,16 @@ bool teamHasMember(const Team& team, int32_t number) {
 
 std::string teamOfContestant(const ContestDocument& doc, int32_t number) {
     for (const auto& [name, team] : doc.teams)
-        if (teamHasMember(team, number)) return name;
+        if (teamHasMember(team, number))
+            return name;
     return {};
 }
 
 ContestantTeams::ContestantTeams(const ContestDocument& doc) {
     // Teams are visited in name order, so the first team to claim a number keeps it.
     for (const auto& [name, team] : doc.teams)
-        for (int32_t member : team.members) teams_.emplace(member, &team);
+        for (int32_t member : team.members)
+            teams_.emplace(member, &team);
 }
 
 const Team* ContestantTeams::teamOf(int32_t number) const {

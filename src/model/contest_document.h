@@ -73,14 +73,14 @@ struct ContestDocument {
     ContestSettings settings;
     std::vector<Category> categories;
     std::vector<ContestClass> classes;
-    std::map<std::string, Team> teams;            // byte-wise order of names
-    std::map<int32_t, Contestant> contestants;    // ascending number
-    std::map<int32_t, ScoreMap> scores;           // contestant number -> class index -> entry
-    std::vector<char> groupLetters;               // 'A' .. 'A' + numGroups - 1
+    std::map<std::string, Team> teams;          // byte-wise order of names
+    std::map<int32_t, Contestant> contestants;  // ascending number
+    std::map<int32_t, ScoreMap> scores;         // contestant number -> class index -> entry
+    std::vector<char> groupLetters;             // 'A' .. 'A' + numGroups - 1
     int32_t nextContestantNumber = 101;
     char nextGroupLetter = 'A';
     ReasonsOrder reasonsOrder;
-    std::string lastSelectedTeam;                 // the team Setup Teams had selected
+    std::string lastSelectedTeam;  // the team Setup Teams had selected
 };
 
 // Today's date as "%B %d, %Y" with English month names, whatever the locale.
@@ -111,13 +111,13 @@ std::string teamOfContestant(const ContestDocument& doc, int32_t number);
 
 // Number -> first team holding it, built once for a report that asks for many contestants.
 class ContestantTeams {
-public:
+  public:
     explicit ContestantTeams(const ContestDocument& doc);
     // nullptr when no team holds the number.
     const Team* teamOf(int32_t number) const;
     const std::string& teamNameOf(int32_t number) const;
 
-private:
+  private:
     std::unordered_map<int32_t, const Team*> teams_;
 };
 

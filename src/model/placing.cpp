@@ -17,7 +17,9 @@ const char* const kIllegalCutsMessage =
 const char* const kIllegalCutsCaption = "Warning";
 const char* const kNoItemOrderText = "( - , - , - , - )";
 
-bool isPlacingLetter(char c) { return c >= 'A' && c <= 'X'; }
+bool isPlacingLetter(char c) {
+    return c >= 'A' && c <= 'X';
+}
 
 namespace {
 
@@ -38,24 +40,28 @@ const std::array<std::array<int, 4>, 24>& allOrders() {
 }  // namespace
 
 std::array<int, 4> itemOrder(char letter) {
-    if (!isPlacingLetter(letter)) return {0, 0, 0, 0};
+    if (!isPlacingLetter(letter))
+        return {0, 0, 0, 0};
     return allOrders()[static_cast<size_t>(letter - 'A')];
 }
 
 int32_t placingScore(char letter, char official, const Cuts& cuts) {
-    if (!isPlacingLetter(letter) || !isPlacingLetter(official)) return 0;
+    if (!isPlacingLetter(letter) || !isPlacingLetter(official))
+        return 0;
     const std::array<int, 4>& mine = allOrders()[static_cast<size_t>(letter - 'A')];
     const std::array<int, 4>& theirs = allOrders()[static_cast<size_t>(official - 'A')];
     const int64_t k[3] = {cuts.cut1, cuts.cut2, cuts.cut3};
     int pos[5] = {};
-    for (int i = 0; i < 4; ++i) pos[theirs[i]] = i;
+    for (int i = 0; i < 4; ++i)
+        pos[theirs[i]] = i;
     // Sums in 64 bits: cuts read from a file can be anything.
     int64_t score = 50;
     for (int i = 0; i < 4; ++i) {
         for (int j = i + 1; j < 4; ++j) {
             const int e = pos[mine[i]];
             const int a = pos[mine[j]];
-            for (int c = a; c < e; ++c) score -= k[c];
+            for (int c = a; c < e; ++c)
+                score -= k[c];
         }
     }
     score = std::clamp<int64_t>(score, std::numeric_limits<int32_t>::min(),
@@ -65,9 +71,12 @@ int32_t placingScore(char letter, char official, const Cuts& cuts) {
 
 bool validateCuts(const Cuts& cuts) {
     const int64_t total = int64_t{cuts.cut1} + cuts.cut2 + cuts.cut3;
-    if (total > 15) return false;
-    if (total == 15 && cuts.cut2 > 5) return false;
-    if (total == 14 && cuts.cut2 > 8) return false;
+    if (total > 15)
+        return false;
+    if (total == 15 && cuts.cut2 > 5)
+        return false;
+    if (total == 14 && cuts.cut2 > 8)
+        return false;
     return true;
 }
 

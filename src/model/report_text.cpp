@@ -17,9 +17,13 @@ const char* const kLargeFontMarker = "--- Large Font ---";
 
 ReportText::ReportText() : text_(kWelcomeText) {}
 
-void ReportText::setWelcome() { text_ = kWelcomeText; }
+void ReportText::setWelcome() {
+    text_ = kWelcomeText;
+}
 
-void ReportText::replace(std::string_view first) { text_.assign(first); }
+void ReportText::replace(std::string_view first) {
+    text_.assign(first);
+}
 
 void ReportText::replacef(const char* fmt, ...) {
     text_.clear();
@@ -29,7 +33,9 @@ void ReportText::replacef(const char* fmt, ...) {
     va_end(args);
 }
 
-void ReportText::append(std::string_view more) { text_.append(more); }
+void ReportText::append(std::string_view more) {
+    text_.append(more);
+}
 
 void ReportText::appendf(const char* fmt, ...) {
     va_list args;
@@ -313,7 +319,9 @@ void vappendFormat(std::string& out, const char* fmt, va_list args) {
     out.resize(start + static_cast<size_t>(needed));
 }
 
-void ReportText::vappendf(const char* fmt, va_list args) { vappendFormat(text_, fmt, args); }
+void ReportText::vappendf(const char* fmt, va_list args) {
+    vappendFormat(text_, fmt, args);
+}
 
 void ReportText::insertPageBreak() {
     text_.append(kPageBreakMarker);

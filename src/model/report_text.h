@@ -7,10 +7,10 @@
 
 namespace scoralis {
 
-extern const char* const kWelcomeText;       // "Welcome to Scoralis!\n"
-extern const char* const kPageBreakMarker;   // 15 blanks and "------- Page Break -------"
-extern const char* const kSmallFontMarker;   // "--- Small Font ---"
-extern const char* const kLargeFontMarker;   // "--- Large Font ---"
+extern const char* const kWelcomeText;      // "Welcome to Scoralis!\n"
+extern const char* const kPageBreakMarker;  // 15 blanks and "------- Page Break -------"
+extern const char* const kSmallFontMarker;  // "--- Small Font ---"
+extern const char* const kLargeFontMarker;  // "--- Large Font ---"
 
 // printf-style formatting appended to a string, as ReportText::appendf does it; for reports that
 // build a line before appending it.
@@ -18,7 +18,7 @@ void vappendFormat(std::string& out, const char* fmt, va_list args)
     __attribute__((format(printf, 2, 0)));
 
 class ReportText {
-public:
+  public:
     ReportText();
 
     const std::string& text() const { return text_; }
@@ -35,7 +35,7 @@ public:
     void insertPageBreak();
     void clear() { text_.clear(); }
 
-private:
+  private:
     std::string text_;
 };
 

@@ -27,10 +27,12 @@ void appendUtf8(std::string& out, char32_t cp) {
 }
 
 char fromCodePoint(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<char>(cp);
     for (int i = 0; i < 32; ++i) {
         const char32_t mapped = kHigh[i] ? kHigh[i] : static_cast<char32_t>(0x80 + i);
-        if (mapped == cp) return static_cast<char>(0x80 + i);
+        if (mapped == cp)
+            return static_cast<char>(0x80 + i);
     }
     return '?';
 }
@@ -65,7 +67,8 @@ std::string utf8ToWindows1252(std::string_view utf8) {
         bool ok = true;
         for (int k = 1; k < length; ++k) {
             const auto c = static_cast<unsigned char>(utf8[i + k]);
-            if ((c & 0xC0) != 0x80) ok = false;
+            if ((c & 0xC0) != 0x80)
+                ok = false;
             cp = (cp << 6) | (c & 0x3F);
         }
         if (!ok) {

@@ -9,9 +9,11 @@ std::optional<uint32_t> DialogHost::number(int id) const {
     const std::string value = text(id);
     uint64_t n = 0;
     for (char c : value) {
-        if (c < '0' || c > '9') return std::nullopt;
+        if (c < '0' || c > '9')
+            return std::nullopt;
         n = n * 10 + static_cast<uint64_t>(c - '0');
-        if (n > std::numeric_limits<uint32_t>::max()) return std::nullopt;
+        if (n > std::numeric_limits<uint32_t>::max())
+            return std::nullopt;
     }
     return static_cast<uint32_t>(n);
 }
@@ -20,14 +22,16 @@ std::vector<int> DialogHost::listSelection(int id) const {
     std::vector<int> selected;
     const int n = listCount(id);
     for (int i = 0; i < n; ++i)
-        if (listIsSelected(id, i)) selected.push_back(i);
+        if (listIsSelected(id, i))
+            selected.push_back(i);
     return selected;
 }
 
 int DialogHost::listFind(int id, const std::string& text) const {
     const int n = listCount(id);
     for (int i = 0; i < n; ++i)
-        if (listText(id, i) == text) return i;
+        if (listText(id, i) == text)
+            return i;
     return -1;
 }
 

@@ -17,7 +17,7 @@
 namespace scoralis {
 
 class DialogHost {
-public:
+  public:
     virtual ~DialogHost() = default;
 
     // Boxes, fields and labels.
@@ -72,7 +72,7 @@ public:
 // arrives as command(defaultButton()). Escape and the close box have their own events; by
 // default both give the cancel command, as the window system does.
 class Dialog {
-public:
+  public:
     virtual ~Dialog() = default;
     virtual void opened(DialogHost& host) = 0;
     virtual void command(DialogHost& host, int id) { (void)host, (void)id; }

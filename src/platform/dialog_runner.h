@@ -8,7 +8,7 @@
 namespace scoralis {
 
 class DialogRunner {
-public:
+  public:
     virtual ~DialogRunner() = default;
     // Builds the dialog from its template, opens it and returns its result once it has closed.
     virtual int run(const DialogTemplate& dialogTemplate, Dialog& dialog) = 0;

@@ -11,14 +11,14 @@ inline constexpr int kIdOk = 1;      // the dialog's OK command
 inline constexpr int kIdCancel = 2;  // the dialog's cancel command
 
 enum class ControlKind {
-    Label,      // static text
-    Edit,       // a text box
-    Button,     // a push button
+    Label,   // static text
+    Edit,    // a text box
+    Button,  // a push button
     CheckBox,
-    Radio,      // radio buttons of one `group` exclude each other
+    Radio,  // radio buttons of one `group` exclude each other
     ListBox,
-    DropDown,   // a drop-down list (no typing)
-    GroupBox,   // a frame with a caption
+    DropDown,  // a drop-down list (no typing)
+    GroupBox,  // a frame with a caption
 };
 
 enum ControlStyle : unsigned {
@@ -36,10 +36,10 @@ enum ControlStyle : unsigned {
 struct ControlTemplate {
     int id = 0;
     ControlKind kind = ControlKind::Label;
-    std::string label;       // button, check box, radio, label, group box caption
+    std::string label;  // button, check box, radio, label, group box caption
     unsigned styles = kStyleNone;
-    int group = 0;           // radio buttons with the same group exclude each other
-    size_t maxLength = 0;    // edit: most characters that can be typed; 0 without limit
+    int group = 0;         // radio buttons with the same group exclude each other
+    size_t maxLength = 0;  // edit: most characters that can be typed; 0 without limit
 };
 
 struct DialogTemplate {
@@ -48,7 +48,8 @@ struct DialogTemplate {
     std::vector<ControlTemplate> controls;
     const ControlTemplate* control(int id) const {
         for (const auto& c : controls)
-            if (c.id == id) return &c;
+            if (c.id == id)
+                return &c;
         return nullptr;
     }
 };

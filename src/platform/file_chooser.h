@@ -12,7 +12,7 @@ struct FileFilter {
     std::string pattern;  // "*.scl"
 };
 
-struct FileChooserSpec {
+struct FileChooserRequest {
     std::vector<FileFilter> filters;  // the first one is selected
     std::string defaultExtension;     // added when the typed name has none ("scl")
     size_t maxPathLength = 500;       // the name field's size, terminator included
@@ -21,11 +21,11 @@ struct FileChooserSpec {
 };
 
 class FileChooser {
-public:
+  public:
     virtual ~FileChooser() = default;
     // The chosen path, or nothing when the user cancels.
-    virtual std::optional<std::string> chooseOpenFile(const FileChooserSpec& spec) = 0;
-    virtual std::optional<std::string> chooseSaveFile(const FileChooserSpec& spec) = 0;
+    virtual std::optional<std::string> chooseOpenFile(const FileChooserRequest& request) = 0;
+    virtual std::optional<std::string> chooseSaveFile(const FileChooserRequest& request) = 0;
 };
 
 }  // namespace scoralis

@@ -10,7 +10,9 @@ bool isList(const ControlState& s) {
     return s.control.kind == ControlKind::ListBox || s.control.kind == ControlKind::DropDown;
 }
 
-bool multi(const ControlState& s) { return (s.control.styles & kStyleMultiSelect) != 0; }
+bool multi(const ControlState& s) {
+    return (s.control.styles & kStyleMultiSelect) != 0;
+}
 
 }  // namespace
 
@@ -20,8 +22,10 @@ MemoryDialogHost::MemoryDialogHost(const DialogTemplate& dialogTemplate, Message
         ControlState state;
         state.control = control;
         state.enabled = (control.styles & kStyleDisabled) == 0;
-        if (control.kind != ControlKind::Edit) state.text = control.label;
-        if ((control.styles & kStyleDefault) && control.kind == ControlKind::Button) default_ = control.id;
+        if (control.kind != ControlKind::Edit)
+            state.text = control.label;
+        if ((control.styles & kStyleDefault) && control.kind == ControlKind::Button)
+            default_ = control.id;
         controls_[control.id] = state;
     }
 }
@@ -36,14 +40,20 @@ const ControlState* MemoryDialogHost::find(int id) const {
     return it == controls_.end() ? nullptr : &it->second;
 }
 
-const ControlState* MemoryDialogHost::state(int id) const { return find(id); }
+const ControlState* MemoryDialogHost::state(int id) const {
+    return find(id);
+}
 
 std::string MemoryDialogHost::usable(int id, const ControlState*& state) const {
-    if (!dialog_) return "the dialog is not open";
-    if (closed_) return "the dialog has closed";
+    if (!dialog_)
+        return "the dialog is not open";
+    if (closed_)
+        return "the dialog has closed";
     state = find(id);
-    if (!state) return "no control " + std::to_string(id);
-    if (!state->enabled) return "control " + std::to_string(id) + " is disabled";
+    if (!state)
+        return "no control " + std::to_string(id);
+    if (!state->enabled)
+        return "control " + std::to_string(id) + " is disabled";
     return {};
 }
 
@@ -53,17 +63,22 @@ std::string MemoryDialogHost::filterTyped(const ControlTemplate& control, const 
     for (char c : text) {
         // A tab or a line break cannot be carried by a contest file field; a one-line box never
         // takes them, and no box takes a tab (it moves the focus).
-        if (c == '\t' || (!multiLine && (c == '\n' || c == '\r'))) continue;
-        if ((control.styles & kStyleDigitsOnly) && (c < '0' || c > '9')) continue;
-        if (control.styles & kStyleUppercase) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+        if (c == '\t' || (!multiLine && (c == '\n' || c == '\r')))
+            continue;
+        if ((control.styles & kStyleDigitsOnly) && (c < '0' || c > '9'))
+            continue;
+        if (control.styles & kStyleUppercase)
+            c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
         out.push_back(c);
     }
-    if (control.maxLength > 0 && out.size() > control.maxLength) out.resize(control.maxLength);
+    if (control.maxLength > 0 && out.size() > control.maxLength)
+        out.resize(control.maxLength);
     return out;
 }
 
 std::string MemoryDialogHost::open(Dialog& dialog) {
-    if (dialog_) return "the dialog is already open";
+    if (dialog_)
+        return "the dialog is already open";
     dialog_ = &dialog;
     dialog.opened(*this);
     return {};
@@ -71,11 +86,16 @@ std::string MemoryDialogHost::open(Dialog& dialog) {
 
 std::string MemoryDialogHost::type(int id, const std::string& text) {
     const ControlState* s = nullptr;
-    if (auto why = usable(id, s); !why.empty()) return why;
-    if (s->control.kind != ControlKind::Edit) return "control " + std::to_string(id) + " is not a box";
-    if (s->control.styles & kStyleReadOnly) return "control " + std::to_string(id) + " is read-only";
-    if (focused_ != id) moveFocus(id);
-    if (closed_) return {};
+    if (auto why = usable(id, s); !why.empty())
+        return why;
+    if (s->control.kind != ControlKind::Edit)
+        return "control " + std::to_string(id) + " is not a box";
+    if (s->control.styles & kStyleReadOnly)
+        return "control " + std::to_string(id) + " is read-only";
+    if (focused_ != id)
+        moveFocus(id);
+    if (closed_)
+        return {};
     find(id)->text = filterTyped(s->control, text);
     dialog_->textChanged(*this, id);
     return {};
@@ -83,7 +103,8 @@ std::string MemoryDialogHost::type(int id, const std::string& text) {
 
 std::string MemoryDialogHost::click(int id) {
     const ControlState* s = nullptr;
-    if (auto why = usable(id, s); !why.empty()) return why;
+    if (auto why = usable(id, s); !why.empty())
+        return why;
     ControlState* state = find(id);
     switch (state->control.kind) {
         case ControlKind::Button:
@@ -93,7 +114,8 @@ std::string MemoryDialogHost::click(int id) {
             break;
         case ControlKind::Radio:
             for (auto& [otherId, other] : controls_)
-                if (other.control.kind == ControlKind::Radio && other.control.group == state->control.group)
+                if (other.control.kind == ControlKind::Radio &&
+                    other.control.group == state->control.group)
                     other.checked = otherId == id;
             break;
         default:
@@ -105,14 +127,17 @@ std::string MemoryDialogHost::click(int id) {
 
 std::string MemoryDialogHost::select(int id, int index) {
     const ControlState* s = nullptr;
-    if (auto why = usable(id, s); !why.empty()) return why;
-    if (!isList(*s)) return "control " + std::to_string(id) + " is not a list";
+    if (auto why = usable(id, s); !why.empty())
+        return why;
+    if (!isList(*s))
+        return "control " + std::to_string(id) + " is not a list";
     if (index < -1 || index >= static_cast<int>(s->items.size()))
         return "list " + std::to_string(id) + " has no line " + std::to_string(index);
     ControlState* state = find(id);
     if (multi(*state)) {
         std::fill(state->itemSelected.begin(), state->itemSelected.end(), false);
-        if (index >= 0) state->itemSelected[index] = true;
+        if (index >= 0)
+            state->itemSelected[index] = true;
     }
     state->selected = index;
     dialog_->selectionChanged(*this, id);
@@ -121,8 +146,10 @@ std::string MemoryDialogHost::select(int id, int index) {
 
 std::string MemoryDialogHost::toggle(int id, int index) {
     const ControlState* s = nullptr;
-    if (auto why = usable(id, s); !why.empty()) return why;
-    if (!isList(*s) || !multi(*s)) return "control " + std::to_string(id) + " is not a multiple-selection list";
+    if (auto why = usable(id, s); !why.empty())
+        return why;
+    if (!isList(*s) || !multi(*s))
+        return "control " + std::to_string(id) + " is not a multiple-selection list";
     if (index < 0 || index >= static_cast<int>(s->items.size()))
         return "list " + std::to_string(id) + " has no line " + std::to_string(index);
     ControlState* state = find(id);
@@ -134,48 +161,61 @@ std::string MemoryDialogHost::toggle(int id, int index) {
 
 std::string MemoryDialogHost::focusControl(int id) {
     const ControlState* s = nullptr;
-    if (auto why = usable(id, s); !why.empty()) return why;
+    if (auto why = usable(id, s); !why.empty())
+        return why;
     moveFocus(id);
     return {};
 }
 
 std::string MemoryDialogHost::blur(int id) {
     const ControlState* s = nullptr;
-    if (auto why = usable(id, s); !why.empty()) return why;
-    if (focused_ != id) return "control " + std::to_string(id) + " does not have the focus";
+    if (auto why = usable(id, s); !why.empty())
+        return why;
+    if (focused_ != id)
+        return "control " + std::to_string(id) + " does not have the focus";
     moveFocus(0);
     return {};
 }
 
 std::string MemoryDialogHost::enter() {
-    if (!dialog_ || closed_) return "the dialog is not open";
-    if (default_ == 0) return {};
+    if (!dialog_ || closed_)
+        return "the dialog is not open";
+    if (default_ == 0)
+        return {};
     const ControlState* s = find(default_);
-    if (!s || !s->enabled) return {};
+    if (!s || !s->enabled)
+        return {};
     dialog_->command(*this, default_);
     return {};
 }
 
 std::string MemoryDialogHost::escape() {
-    if (!dialog_ || closed_) return "the dialog is not open";
+    if (!dialog_ || closed_)
+        return "the dialog is not open";
     dialog_->escape(*this);
     return {};
 }
 
 std::string MemoryDialogHost::close() {
-    if (!dialog_ || closed_) return "the dialog is not open";
+    if (!dialog_ || closed_)
+        return "the dialog is not open";
     dialog_->closeBox(*this);
     return {};
 }
 
 void MemoryDialogHost::moveFocus(int id) {
-    if (id == focused_) return;
+    if (id == focused_)
+        return;
     const int previous = focused_;
     focused_ = id;
-    if (onFocusMoved) onFocusMoved(id);
-    if (!dialog_) return;
-    if (previous != 0) dialog_->focusLost(*this, previous);
-    if (id != 0 && focused_ == id && !closed_) dialog_->focusGained(*this, id);
+    if (onFocusMoved)
+        onFocusMoved(id);
+    if (!dialog_)
+        return;
+    if (previous != 0)
+        dialog_->focusLost(*this, previous);
+    if (id != 0 && focused_ == id && !closed_)
+        dialog_->focusGained(*this, id);
 }
 
 std::string MemoryDialogHost::text(int id) const {
@@ -185,9 +225,11 @@ std::string MemoryDialogHost::text(int id) const {
 
 void MemoryDialogHost::setText(int id, const std::string& text) {
     ControlState* s = find(id);
-    if (!s) return;
+    if (!s)
+        return;
     s->text = text;
-    if (dialog_ && !closed_ && s->control.kind == ControlKind::Edit) dialog_->textChanged(*this, id);
+    if (dialog_ && !closed_ && s->control.kind == ControlKind::Edit)
+        dialog_->textChanged(*this, id);
 }
 
 bool MemoryDialogHost::checked(int id) const {
@@ -196,11 +238,13 @@ bool MemoryDialogHost::checked(int id) const {
 }
 
 void MemoryDialogHost::setChecked(int id, bool checked) {
-    if (ControlState* s = find(id)) s->checked = checked;
+    if (ControlState* s = find(id))
+        s->checked = checked;
 }
 
 void MemoryDialogHost::enable(int id, bool enabled) {
-    if (ControlState* s = find(id)) s->enabled = enabled;
+    if (ControlState* s = find(id))
+        s->enabled = enabled;
 }
 
 bool MemoryDialogHost::enabled(int id) const {
@@ -210,14 +254,17 @@ bool MemoryDialogHost::enabled(int id) const {
 
 void MemoryDialogHost::focus(int id, bool selectAll) {
     (void)selectAll;
-    if (!find(id)) return;
+    if (!find(id))
+        return;
     moveFocus(id);
 }
 
 void MemoryDialogHost::setDefaultButton(int id) {
-    if (id == default_) return;
+    if (id == default_)
+        return;
     default_ = id;
-    if (onDefaultMoved) onDefaultMoved(id);
+    if (onDefaultMoved)
+        onDefaultMoved(id);
 }
 
 void MemoryDialogHost::listClear(int id) {
@@ -230,7 +277,8 @@ void MemoryDialogHost::listClear(int id) {
 
 int MemoryDialogHost::listAdd(int id, const std::string& text) {
     ControlState* s = find(id);
-    if (!s) return -1;
+    if (!s)
+        return -1;
     if (s->control.styles & kStyleSorted) {
         const auto at = std::upper_bound(s->items.begin(), s->items.end(), text, listLess);
         return listInsert(id, static_cast<int>(at - s->items.begin()), text);
@@ -240,18 +288,22 @@ int MemoryDialogHost::listAdd(int id, const std::string& text) {
 
 int MemoryDialogHost::listInsert(int id, int index, const std::string& text) {
     ControlState* s = find(id);
-    if (!s) return -1;
+    if (!s)
+        return -1;
     const int count = static_cast<int>(s->items.size());
-    if (index < 0 || index > count) index = count;
+    if (index < 0 || index > count)
+        index = count;
     s->items.insert(s->items.begin() + index, text);
     s->itemSelected.insert(s->itemSelected.begin() + index, false);
-    if (s->selected >= index) ++s->selected;
+    if (s->selected >= index)
+        ++s->selected;
     return index;
 }
 
 void MemoryDialogHost::listDelete(int id, int index) {
     ControlState* s = find(id);
-    if (!s || index < 0 || index >= static_cast<int>(s->items.size())) return;
+    if (!s || index < 0 || index >= static_cast<int>(s->items.size()))
+        return;
     s->items.erase(s->items.begin() + index);
     s->itemSelected.erase(s->itemSelected.begin() + index);
     if (s->selected == index)
@@ -267,7 +319,8 @@ int MemoryDialogHost::listCount(int id) const {
 
 std::string MemoryDialogHost::listText(int id, int index) const {
     const ControlState* s = find(id);
-    if (!s || index < 0 || index >= static_cast<int>(s->items.size())) return {};
+    if (!s || index < 0 || index >= static_cast<int>(s->items.size()))
+        return {};
     return s->items[index];
 }
 
@@ -278,24 +331,29 @@ int MemoryDialogHost::listSelected(int id) const {
 
 void MemoryDialogHost::listSelect(int id, int index) {
     ControlState* s = find(id);
-    if (!s) return;
-    if (index < -1 || index >= static_cast<int>(s->items.size())) index = -1;
+    if (!s)
+        return;
+    if (index < -1 || index >= static_cast<int>(s->items.size()))
+        index = -1;
     if (multi(*s)) {
         std::fill(s->itemSelected.begin(), s->itemSelected.end(), false);
-        if (index >= 0) s->itemSelected[index] = true;
+        if (index >= 0)
+            s->itemSelected[index] = true;
     }
     s->selected = index;
 }
 
 bool MemoryDialogHost::listIsSelected(int id, int index) const {
     const ControlState* s = find(id);
-    if (!s || index < 0 || index >= static_cast<int>(s->items.size())) return false;
+    if (!s || index < 0 || index >= static_cast<int>(s->items.size()))
+        return false;
     return multi(*s) ? s->itemSelected[index] : s->selected == index;
 }
 
 void MemoryDialogHost::listSetSelected(int id, int index, bool selected) {
     ControlState* s = find(id);
-    if (!s || index < 0 || index >= static_cast<int>(s->items.size())) return;
+    if (!s || index < 0 || index >= static_cast<int>(s->items.size()))
+        return;
     if (multi(*s))
         s->itemSelected[index] = selected;
     else

@@ -25,7 +25,7 @@ struct ControlState {
 };
 
 class MemoryDialogHost : public DialogHost {
-public:
+  public:
     // Message boxes go to `messages`, which answers them.
     MemoryDialogHost(const DialogTemplate& dialogTemplate, MessageBoxes& messages);
 
@@ -74,15 +74,15 @@ public:
     void listSelect(int id, int index) override;
     bool listIsSelected(int id, int index) const override;
     void listSetSelected(int id, int index, bool selected) override;
-    MessageAnswer message(const std::string& text, const std::string& caption, MessageButtons buttons,
-                          MessageAnswer defaultAnswer) override;
+    MessageAnswer message(const std::string& text, const std::string& caption,
+                          MessageButtons buttons, MessageAnswer defaultAnswer) override;
     void endDialog(int result) override;
 
     // What typing text into a box of these styles leaves in it: tabs, and line breaks in a
     // one-line box, are dropped; then digits only, capitals and the length limit apply.
     static std::string filterTyped(const ControlTemplate& control, const std::string& text);
 
-private:
+  private:
     ControlState* find(int id);
     const ControlState* find(int id) const;
     std::string usable(int id, const ControlState*& state) const;

@@ -10,7 +10,7 @@ enum class MessageButtons { Ok, OkCancel, YesNo };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 class MessageBoxes {
-public:
+  public:
     virtual ~MessageBoxes() = default;
     // Shows text under caption with the given buttons; returns the button pressed.
     virtual MessageAnswer show(const std::string& text, const std::string& caption,

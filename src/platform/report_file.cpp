@@ -8,14 +8,14 @@ const char* const kReportSaveErrorText =
     "Your report did NOT save!\nSelect File->Save Report To File and save it to another location.";
 const char* const kReportSaveErrorCaption = "File Save Error";
 
-FileChooserSpec reportFileChooserSpec() {
-    FileChooserSpec spec;
-    spec.filters = {{"Text", "*.txt"}, {"All", "*.*"}};
-    spec.defaultExtension = "txt";
-    spec.maxPathLength = 500;
-    spec.mustExist = false;
-    spec.overwritePrompt = false;
-    return spec;
+FileChooserRequest reportFileChooserSpec() {
+    FileChooserRequest request;
+    request.filters = {{"Text", "*.txt"}, {"All", "*.*"}};
+    request.defaultExtension = "txt";
+    request.maxPathLength = 500;
+    request.mustExist = false;
+    request.overwritePrompt = false;
+    return request;
 }
 
 std::string reportFileBytes(std::string_view report) {

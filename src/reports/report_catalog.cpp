@@ -5,11 +5,14 @@
 
 namespace scoralis {
 
-void ReportCatalog::add(ReportEntry entry) { entries_.push_back(std::move(entry)); }
+void ReportCatalog::add(ReportEntry entry) {
+    entries_.push_back(std::move(entry));
+}
 
 const ReportEntry* ReportCatalog::find(const std::string& name) const {
     for (const auto& entry : entries_)
-        if (entry.name == name) return &entry;
+        if (entry.name == name)
+            return &entry;
     return nullptr;
 }
 
@@ -25,11 +28,13 @@ const ReportCatalog& reportCatalog() {
 }
 
 std::optional<long long> parseWholeNumber(const std::string& text) {
-    if (text.empty()) return std::nullopt;
+    if (text.empty())
+        return std::nullopt;
     char* end = nullptr;
     errno = 0;
     const long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || end == text.c_str() || *end != '\0') return std::nullopt;
+    if (errno != 0 || end == text.c_str() || *end != '\0')
+        return std::nullopt;
     return value;
 }
 

@@ -16,15 +16,17 @@
 namespace scoralis {
 
 struct ReportOption {
-    std::string name;     // "--round"
-    bool takesValue;      // "--round N" rather than a flag such as "--team"
-    std::string help;     // "N" or a short phrase for the usage text
+    std::string name;  // "--round"
+    bool takesValue;   // "--round N" rather than a flag such as "--team"
+    std::string help;  // "N" or a short phrase for the usage text
 };
 
 struct ReportArgs {
     std::map<std::string, std::string> values;  // option name -> value
     std::set<std::string> flags;                // flags given
-    bool has(const std::string& option) const { return values.count(option) || flags.count(option); }
+    bool has(const std::string& option) const {
+        return values.count(option) || flags.count(option);
+    }
     const std::string* value(const std::string& option) const {
         const auto it = values.find(option);
         return it == values.end() ? nullptr : &it->second;
@@ -33,12 +35,12 @@ struct ReportArgs {
 
 // Runs the report into the buffer. A usage error (a missing or out-of-range option) is returned
 // as its message and leaves the buffer as it was.
-using ReportRun =
-    std::function<std::optional<std::string>(const ContestDocument&, const ReportArgs&, ReportText&)>;
+using ReportRun = std::function<std::optional<std::string>(const ContestDocument&,
+                                                           const ReportArgs&, ReportText&)>;
 
 struct ReportEntry {
-    std::string name;                  // "high-individual-overall"
-    std::string title;                 // the menu item it stands for
+    std::string name;   // "high-individual-overall"
+    std::string title;  // the menu item it stands for
     std::vector<ReportOption> options;
     ReportRun run;
     // Options the benchmarks and the fuzzer pass to reach every path of a contest (for example
@@ -47,12 +49,12 @@ struct ReportEntry {
 };
 
 class ReportCatalog {
-public:
+  public:
     void add(ReportEntry entry);
     const ReportEntry* find(const std::string& name) const;
     const std::vector<ReportEntry>& entries() const { return entries_; }
 
-private:
+  private:
     std::vector<ReportEntry> entries_;
 };
 

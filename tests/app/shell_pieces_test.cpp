@@ -32,9 +32,9 @@ TEST(FileChooser, DefaultExtensionOnlyWhenTheNameHasNone) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(withDefaultExtension(c.path, "scl"), c.expected) << c.path;
-    FileChooserSpec spec;
-    spec.filters = {{"Scoralis", "*.scl"}, {"All", "*.*"}};
-    EXPECT_EQ(nameFiltersOf(spec), QStringList({"Scoralis (*.scl)", "All (*.*)"}));
+    FileChooserRequest request;
+    request.filters = {{"Scoralis", "*.scl"}, {"All", "*.*"}};
+    EXPECT_EQ(nameFiltersOf(request), QStringList({"Scoralis (*.scl)", "All (*.*)"}));
 }
 
 TEST(ShellResources, EveryPictureLoads) {

@@ -138,15 +138,17 @@ TEST(ContestFile, TextTheFormatCannotCarryBecomesBlanks) {
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     const size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
     return text;
 }
 
 TEST(ContestFile, ReaderVariants) {
     ContestDocument doc;
     // Five-field class line: no questions column.
-    ASSERT_FALSE(parseContest(replaced(kSmall, "Market Steers\tYes\tNo\tB\t3,2,1\t0",
-                                       "Market Steers\tYes\tB\t3,2,1\t0"), doc, "t"));
+    ASSERT_FALSE(parseContest(
+        replaced(kSmall, "Market Steers\tYes\tNo\tB\t3,2,1\t0", "Market Steers\tYes\tB\t3,2,1\t0"),
+        doc, "t"));
     EXPECT_EQ(doc.classes[0], (ContestClass{"Market Steers", true, false, 'B', {3, 2, 1}, 0}));
     // Category beyond the list reads as 0; missing category too.
     ASSERT_FALSE(parseContest(replaced(kSmall, "X\t4,3,2\t1", "X\t4,3,2\t2"), doc, "t"));
@@ -160,17 +162,21 @@ TEST(ContestFile, ReaderVariants) {
     EXPECT_EQ(doc.scores.at(104).count(1), 0u);
     // Missing setting values take their defaults; a missing categories line gives "none".
     ASSERT_FALSE(parseContest(replaced(replaced(kSmall, "startNum:\t101", "startNum:"),
-                                       "categories:\tBeef\tSheep", "categories:"), doc, "t"));
+                                       "categories:\tBeef\tSheep", "categories:"),
+                              doc, "t"));
     EXPECT_EQ(doc.settings.startNum, 101);
     EXPECT_EQ(doc.categories, (std::vector<std::string>{"none"}));
     ASSERT_FALSE(parseContest(replaced(kSmall, "categories:\tBeef\tSheep\r\n", ""), doc, "t"));
     EXPECT_EQ(doc.categories, (std::vector<std::string>{"none"}));
-    ASSERT_FALSE(parseContest(replaced(kSmall, "contestDate:\tApril 02, 2026", "contestDate:"), doc, "t"));
+    ASSERT_FALSE(
+        parseContest(replaced(kSmall, "contestDate:\tApril 02, 2026", "contestDate:"), doc, "t"));
     EXPECT_EQ(doc.settings.contestDate, todayContestDate());
     // totalNumPerTeam without a value takes numPerTeam; reportPercent other than 1 is false.
-    ASSERT_FALSE(parseContest(replaced(replaced(replaced(kSmall, "totalNumPerTeam:\t3", "totalNumPerTeam:"),
-                                                "\t101\t102\t103", "\t101\t102"),
-                                       "reportPercent:\t1", "reportPercent:\t2"), doc, "t"));
+    ASSERT_FALSE(
+        parseContest(replaced(replaced(replaced(kSmall, "totalNumPerTeam:\t3", "totalNumPerTeam:"),
+                                       "\t101\t102\t103", "\t101\t102"),
+                              "reportPercent:\t1", "reportPercent:\t2"),
+                     doc, "t"));
     EXPECT_EQ(doc.settings.totalNumPerTeam, 2);
     EXPECT_FALSE(doc.settings.reportPercent);
     // Lines longer than 500 characters are read whole; LF-only line ends read too.
@@ -182,11 +188,14 @@ TEST(ContestFile, ReaderVariants) {
     ASSERT_FALSE(parseContest(lfOnly, doc, "t"));
     EXPECT_EQ(doc.contestants[104].name, "Cy Orr");
     // A later contestant line with the same number replaces the earlier.
-    ASSERT_FALSE(parseContest(replaced(kSmall, "102\tBo Day\t-1\t-1", "101\tBo Day\t-1\t-1"), doc, "t"));
+    ASSERT_FALSE(
+        parseContest(replaced(kSmall, "102\tBo Day\t-1\t-1", "101\tBo Day\t-1\t-1"), doc, "t"));
     EXPECT_EQ(doc.contestants[101].name, "Bo Day");
     // No contestants: the next number is startNum.
-    ASSERT_FALSE(parseContest("startNum:\t7\r\n~~~~~Classes~~~~~\r\n0\r\n~~~~~Contestants~~~~~\r\n0\r\n"
-                              "~~~~~Teams~~~~~\r\n0\r\n~~~~~Scores~~~~~\r\n0\r\n", doc, "t"));
+    ASSERT_FALSE(
+        parseContest("startNum:\t7\r\n~~~~~Classes~~~~~\r\n0\r\n~~~~~Contestants~~~~~\r\n0\r\n"
+                     "~~~~~Teams~~~~~\r\n0\r\n~~~~~Scores~~~~~\r\n0\r\n",
+                     doc, "t"));
     EXPECT_EQ(doc.nextContestantNumber, 7);
 }
 
@@ -236,7 +245,8 @@ TEST(ContestFile, Refusals) {
     const std::string corrupt = kCorruptFileMessage;
     const std::string count = kWrongScoreCountMessage;
     std::string noHeader;
-    for (int i = 0; i < 16; ++i) noHeader += "contestName:\tX\r\n";
+    for (int i = 0; i < 16; ++i)
+        noHeader += "contestName:\tX\r\n";
     struct Case {
         const char* why;
         std::string bytes;
@@ -244,26 +254,42 @@ TEST(ContestFile, Refusals) {
     } cases[] = {
         {"empty file", "", corrupt},
         {"no classes header in 16 lines", noHeader + "~~~~~Classes~~~~~\r\n0\r\n", corrupt},
-        {"ends before contestants", replaced(kSmall, "~~~~~Contestants~~~~~", "").substr(0, 420), corrupt},
-        {"header with more on the line", replaced(kSmall, "~~~~~Contestants~~~~~", "~~~~~Contestants~~~~~\tx"), corrupt},
-        {"class count beyond the lines", replaced(kSmall, "~~~~~Classes~~~~~\r\n2", "~~~~~Classes~~~~~\r\n2000"), corrupt},
-        {"short class line", replaced(kSmall, "Ewes\tNo\tYes\tX\t4,3,2\t1", "Ewes\tNo\tYes\tX"), corrupt},
+        {"ends before contestants", replaced(kSmall, "~~~~~Contestants~~~~~", "").substr(0, 420),
+         corrupt},
+        {"header with more on the line",
+         replaced(kSmall, "~~~~~Contestants~~~~~", "~~~~~Contestants~~~~~\tx"), corrupt},
+        {"class count beyond the lines",
+         replaced(kSmall, "~~~~~Classes~~~~~\r\n2", "~~~~~Classes~~~~~\r\n2000"), corrupt},
+        {"short class line", replaced(kSmall, "Ewes\tNo\tYes\tX\t4,3,2\t1", "Ewes\tNo\tYes\tX"),
+         corrupt},
         {"short team line", replaced(kSmall, "\t101\t102\t103", "\t101\t102"), corrupt},
-        {"team count beyond the lines", replaced(kSmall, "~~~~~Teams~~~~~\r\n1", "~~~~~Teams~~~~~\r\n9"), corrupt},
-        {"wrong score count", replaced(kSmall, "~~~~~Scores~~~~~\r\n8", "~~~~~Scores~~~~~\r\n27"), count},
+        {"team count beyond the lines",
+         replaced(kSmall, "~~~~~Teams~~~~~\r\n1", "~~~~~Teams~~~~~\r\n9"), corrupt},
+        {"wrong score count", replaced(kSmall, "~~~~~Scores~~~~~\r\n8", "~~~~~Scores~~~~~\r\n27"),
+         count},
         {"score line without class", replaced(kSmall, "104\t1\tA\t40\t0\t12", "104"), corrupt},
-        {"file cut inside the scores", std::string(kSmall).substr(0, std::string(kSmall).size() - 20), corrupt},
+        {"file cut inside the scores",
+         std::string(kSmall).substr(0, std::string(kSmall).size() - 20), corrupt},
         {"no groups", replaced(kSmall, "numGroups:\t3", "numGroups:\t0"), corrupt},
         {"27 groups", replaced(kSmall, "numGroups:\t3", "numGroups:\t27"), corrupt},
-        {"no member slots", replaced(kSmall, "totalNumPerTeam:\t3", "totalNumPerTeam:\t0"), corrupt},
-        {"no reasons groups", replaced(kSmall, "numReasonsGroups:\t2", "numReasonsGroups:\t-4"), corrupt},
-        {"billions of reasons groups", replaced(kSmall, "numReasonsGroups:\t2", "numReasonsGroups:\t2000000000"), corrupt},
-        {"numbers spread over billions", replaced(kSmall, "104\tCy Orr", "2000000000\tCy Orr"), corrupt},
-        {"thousands of classes in a small file", [] {
+        {"no member slots", replaced(kSmall, "totalNumPerTeam:\t3", "totalNumPerTeam:\t0"),
+         corrupt},
+        {"no reasons groups", replaced(kSmall, "numReasonsGroups:\t2", "numReasonsGroups:\t-4"),
+         corrupt},
+        {"billions of reasons groups",
+         replaced(kSmall, "numReasonsGroups:\t2", "numReasonsGroups:\t2000000000"), corrupt},
+        {"numbers spread over billions", replaced(kSmall, "104\tCy Orr", "2000000000\tCy Orr"),
+         corrupt},
+        {"thousands of classes in a small file",
+         [] {
              std::string f = "~~~~~Classes~~~~~\r\n3000\r\n";
-             for (int i = 0; i < 3000; ++i) f += "C\tNo\tA\t1,1,1\r\n";
-             return f + "~~~~~Contestants~~~~~\r\n0\r\n~~~~~Teams~~~~~\r\n0\r\n~~~~~Scores~~~~~\r\n0\r\n";
-         }(), corrupt},
+             for (int i = 0; i < 3000; ++i)
+                 f += "C\tNo\tA\t1,1,1\r\n";
+             return f +
+                    "~~~~~Contestants~~~~~\r\n0\r\n~~~~~Teams~~~~~\r\n0\r\n~~~~~Scores~~~~~"
+                    "\r\n0\r\n";
+         }(),
+         corrupt},
         {"empty contestant line", replaced(kSmall, "102\tBo Day\t-1\t-1", ""), corrupt},
     };
     for (const auto& c : cases) {
@@ -283,15 +309,19 @@ TEST(ContestFile, Refusals) {
 
 TEST(ContestFile, ToleratedOddSettingsStayReadable) {
     ContestDocument doc;
-    ASSERT_FALSE(parseContest(replaced(replaced(replaced(kSmall, "numToScore:\t2", "numToScore:\t9"),
-                                                "numToReport:\t50", "numToReport:\t0"),
-                                       "startNum:\t101", "startNum:\t2000000000"), doc, "t"));
+    ASSERT_FALSE(
+        parseContest(replaced(replaced(replaced(kSmall, "numToScore:\t2", "numToScore:\t9"),
+                                       "numToReport:\t50", "numToReport:\t0"),
+                              "startNum:\t101", "startNum:\t2000000000"),
+                     doc, "t"));
     EXPECT_EQ(doc.settings.numToScore, 9);
     EXPECT_EQ(doc.settings.numToReport, 0);
     EXPECT_EQ(doc.settings.startNum, 2000000000);
     // Any start number reads while no contestant lies out of reach of it.
-    ASSERT_FALSE(parseContest("startNum:\t-2000000000\r\n~~~~~Classes~~~~~\r\n0\r\n~~~~~Contestants~~~~~\r\n"
-                              "0\r\n~~~~~Teams~~~~~\r\n0\r\n~~~~~Scores~~~~~\r\n0\r\n", doc, "t"));
+    ASSERT_FALSE(
+        parseContest("startNum:\t-2000000000\r\n~~~~~Classes~~~~~\r\n0\r\n~~~~~Contestants~~~~~\r\n"
+                     "0\r\n~~~~~Teams~~~~~\r\n0\r\n~~~~~Scores~~~~~\r\n0\r\n",
+                     doc, "t"));
     EXPECT_EQ(doc.settings.startNum, -2000000000);
 }
 

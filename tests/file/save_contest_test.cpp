@@ -25,21 +25,22 @@ TEST(SaveContest, AsksForANameOnlyWhenTold) {
     ASSERT_TRUE(saveContestAsNeeded(fake.session));
     EXPECT_EQ(fake.currentPath, dir.file("one.scl"));
     ASSERT_EQ(fake.files.saveRequests.size(), 1u);
-    const FileChooserSpec& spec = fake.files.saveRequests[0];
-    ASSERT_EQ(spec.filters.size(), 2u);
-    EXPECT_EQ(spec.filters[0].label, "Scoralis");
-    EXPECT_EQ(spec.filters[0].pattern, "*.scl");
-    EXPECT_EQ(spec.filters[1].label, "All");
-    EXPECT_EQ(spec.filters[1].pattern, "*.*");
-    EXPECT_EQ(spec.defaultExtension, "scl");
-    EXPECT_FALSE(spec.overwritePrompt);
+    const FileChooserRequest& request = fake.files.saveRequests[0];
+    ASSERT_EQ(request.filters.size(), 2u);
+    EXPECT_EQ(request.filters[0].label, "Scoralis");
+    EXPECT_EQ(request.filters[0].pattern, "*.scl");
+    EXPECT_EQ(request.filters[1].label, "All");
+    EXPECT_EQ(request.filters[1].pattern, "*.*");
+    EXPECT_EQ(request.defaultExtension, "scl");
+    EXPECT_FALSE(request.overwritePrompt);
     EXPECT_EQ(readFileBytes(dir.file("one.scl")), formatContest(fake.document));
 
     // With a current path Save writes there without asking.
     fake.document.settings.contestName = "Changed";
     ASSERT_TRUE(saveContestAsNeeded(fake.session));
     EXPECT_EQ(fake.files.saveRequests.size(), 1u);
-    EXPECT_NE(readFileBytes(dir.file("one.scl")).find("contestName:\tChanged\r\n"), std::string::npos);
+    EXPECT_NE(readFileBytes(dir.file("one.scl")).find("contestName:\tChanged\r\n"),
+              std::string::npos);
     EXPECT_TRUE(fake.messages.shown.empty());
 }
 
@@ -55,7 +56,8 @@ TEST(SaveContest, CancelledSaveAsLeavesNoPath) {
 }
 
 TEST(SaveContest, FailureShowsTheMessageAndKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
     TempDir dir;
     const std::string path = dir.file("kept.scl");
     testing::writeFileBytes(path, "old contents");
@@ -77,9 +79,11 @@ TEST(SaveContest, MissingFolderFailsLoudly) {
     EXPECT_FALSE(saveContestAsNeeded(fake.session));
     ASSERT_EQ(fake.messages.shown.size(), 1u);
     EXPECT_EQ(fake.messages.shown[0].text,
-              "Your file did NOT save!\r\nPerhaps you previously saved to removable media like a thumb drive.\r\n"
+              "Your file did NOT save!\r\nPerhaps you previously saved to removable media like a "
+              "thumb drive.\r\n"
               "Select File->Save As and save your file to another location.\r\n"
-              "Again, your file did NOT save!  Please use File->Save As to ensure your work is saved.\r\n");
+              "Again, your file did NOT save!  Please use File->Save As to ensure your work is "
+              "saved.\r\n");
 }
 
 TEST(AtomicFile, ReplacesWholeAndLeavesNoTemporaries) {
@@ -93,7 +97,8 @@ TEST(AtomicFile, ReplacesWholeAndLeavesNoTemporaries) {
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
     size_t files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) files += entry.is_regular_file();
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        files += entry.is_regular_file();
     EXPECT_EQ(files, 1u);
     // A folder in the way is never replaced.
     std::filesystem::create_directory(dir.file("folder"));
@@ -119,7 +124,8 @@ TEST(ReadContest, OpenPaths) {
         FakeSession fake;
         EXPECT_FALSE(readContest(fake.session, dir.file("missing.scl")));
         ASSERT_EQ(fake.messages.shown.size(), 1u);
-        EXPECT_EQ(fake.messages.shown[0].text, "Invalid file name (" + dir.file("missing.scl") + ") , or file does not exist.");
+        EXPECT_EQ(fake.messages.shown[0].text,
+                  "Invalid file name (" + dir.file("missing.scl") + ") , or file does not exist.");
         EXPECT_EQ(fake.messages.shown[0].caption, "Information");
         EXPECT_EQ(fake.currentPath, "");
     }

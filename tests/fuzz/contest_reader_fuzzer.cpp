@@ -27,7 +27,8 @@ void runEveryReport(const ContestDocument& doc) {
         ReportText report;
         // Without options a report either runs or refuses with a usage message; both are fine.
         (void)entry.run(doc, ReportArgs{}, report);
-        if (!entry.sampleArgs) continue;
+        if (!entry.sampleArgs)
+            continue;
         for (const ReportArgs& args : entry.sampleArgs(doc)) {
             ReportText sampled;
             (void)entry.run(doc, args, sampled);
@@ -40,12 +41,15 @@ void runEveryReport(const ContestDocument& doc) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     ContestDocument doc;
-    if (parseContest(bytes, doc, kToday)) return 0;
+    if (parseContest(bytes, doc, kToday))
+        return 0;
 
     const std::string written = formatContest(doc);
     ContestDocument again;
-    if (parseContest(written, again, kToday)) fail("the writer produced a file the reader refuses");
-    if (formatContest(again) != written) fail("write, read, write changed the bytes");
+    if (parseContest(written, again, kToday))
+        fail("the writer produced a file the reader refuses");
+    if (formatContest(again) != written)
+        fail("write, read, write changed the bytes");
 
     runEveryReport(doc);
     return 0;

@@ -55,11 +55,11 @@ const std::string& scratchPath() {
 class ScratchFiles : public FileChooser {
   public:
     explicit ScratchFiles(FileChooser& script) : script_(script) {}
-    std::optional<std::string> chooseOpenFile(const FileChooserSpec& spec) override {
-        return script_.chooseOpenFile(spec) ? std::optional(scratchPath()) : std::nullopt;
+    std::optional<std::string> chooseOpenFile(const FileChooserRequest& request) override {
+        return script_.chooseOpenFile(request) ? std::optional(scratchPath()) : std::nullopt;
     }
-    std::optional<std::string> chooseSaveFile(const FileChooserSpec& spec) override {
-        return script_.chooseSaveFile(spec) ? std::optional(scratchPath()) : std::nullopt;
+    std::optional<std::string> chooseSaveFile(const FileChooserRequest& request) override {
+        return script_.chooseSaveFile(request) ? std::optional(scratchPath()) : std::nullopt;
     }
 
   private:

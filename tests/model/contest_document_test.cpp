@@ -50,14 +50,16 @@ TEST(ContestDocument, DateFormIsEnglishWhateverTheLocale) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    EXPECT_EQ(todayContestDate(), formatContestDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday));
+    EXPECT_EQ(todayContestDate(),
+              formatContestDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday));
     std::setlocale(LC_ALL, "C");
 }
 
 TEST(ContestDocument, GroupLetters) {
     ContestSettings s;
     std::string letters;
-    for (int32_t n = 101; n <= 110; ++n) letters += groupLetterOf(s, n);
+    for (int32_t n = 101; n <= 110; ++n)
+        letters += groupLetterOf(s, n);
     EXPECT_EQ(letters, "ABCDEABCDE");
     // Below startNum the truncating remainder goes negative: letters below 'A'.
     EXPECT_EQ(groupLetterOf(s, 100), '@');
@@ -65,7 +67,8 @@ TEST(ContestDocument, GroupLetters) {
     EXPECT_EQ(groupLetterOf(s, 96), 'A');
     s.startNum = INT32_MAX;
     s.numGroups = 26;
-    EXPECT_EQ(groupLetterOf(s, INT32_MIN), 'A' + static_cast<int>((int64_t{INT32_MIN} - INT32_MAX) % 26));
+    EXPECT_EQ(groupLetterOf(s, INT32_MIN),
+              'A' + static_cast<int>((int64_t{INT32_MIN} - INT32_MAX) % 26));
 }
 
 TEST(ContestDocument, NextContestantNumber) {
@@ -111,7 +114,8 @@ TEST(ContestDocument, TeamOfContestantIsFirstByName) {
     EXPECT_EQ(teamOfContestant(doc, 106), "Zeta");
     EXPECT_EQ(teamOfContestant(doc, 999), "");
     const ContestantTeams index(doc);
-    for (int32_t n : {101, 102, 106, 201, 999}) EXPECT_EQ(index.teamNameOf(n), teamOfContestant(doc, n)) << n;
+    for (int32_t n : {101, 102, 106, 201, 999})
+        EXPECT_EQ(index.teamNameOf(n), teamOfContestant(doc, n)) << n;
     EXPECT_TRUE(teamHasMember(doc.teams["Zeta"], 105));
     EXPECT_FALSE(teamHasMember(doc.teams["Alpha"], 105));
 }

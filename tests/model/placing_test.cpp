@@ -14,10 +14,12 @@ TEST(ItemOrder, AllLettersInLexicographicOrder) {
     for (int i = 0; i < 24; ++i) {
         const auto o = itemOrder(static_cast<char>('A' + i));
         std::string text;
-        for (int v : o) text += static_cast<char>('0' + v);
+        for (int v : o)
+            text += static_cast<char>('0' + v);
         EXPECT_EQ(text, orders[i]) << static_cast<char>('A' + i);
     }
-    for (char c : {'Z', 'Y', ' ', 'a', '@', '\0'}) EXPECT_EQ(itemOrder(c), (std::array<int, 4>{0, 0, 0, 0}));
+    for (char c : {'Z', 'Y', ' ', 'a', '@', '\0'})
+        EXPECT_EQ(itemOrder(c), (std::array<int, 4>{0, 0, 0, 0}));
 }
 
 TEST(PlacingScore, WorkedExamples) {
@@ -26,19 +28,30 @@ TEST(PlacingScore, WorkedExamples) {
         Cuts cuts;
         int32_t score;
     } cases[] = {
-        {'A', 'A', {3, 2, 1}, 50}, {'B', 'A', {3, 2, 1}, 49}, {'G', 'A', {3, 2, 1}, 47},
-        {'X', 'A', {3, 2, 1}, 30}, {'C', 'B', {4, 3, 2}, 43}, {'X', 'A', {5, 5, 5}, 0},
-        {'X', 'A', {3, 8, 3}, 0},  {'X', 'A', {0, 13, 0}, -2},
+        {'A', 'A', {3, 2, 1}, 50},
+        {'B', 'A', {3, 2, 1}, 49},
+        {'G', 'A', {3, 2, 1}, 47},
+        {'X', 'A', {3, 2, 1}, 30},
+        {'C', 'B', {4, 3, 2}, 43},
+        {'X', 'A', {5, 5, 5}, 0},
+        {'X', 'A', {3, 8, 3}, 0},
+        {'X', 'A', {0, 13, 0}, -2},
         // Anything but A-X on either side scores nothing.
-        {'Z', 'A', {3, 2, 1}, 0},  {' ', 'A', {3, 2, 1}, 0}, {'a', 'A', {3, 2, 1}, 0},
-        {'Y', 'A', {3, 2, 1}, 0},  {'A', 'Z', {3, 2, 1}, 0}, {'A', ' ', {3, 2, 1}, 0},
+        {'Z', 'A', {3, 2, 1}, 0},
+        {' ', 'A', {3, 2, 1}, 0},
+        {'a', 'A', {3, 2, 1}, 0},
+        {'Y', 'A', {3, 2, 1}, 0},
+        {'A', 'Z', {3, 2, 1}, 0},
+        {'A', ' ', {3, 2, 1}, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(placingScore(c.letter, c.official, c.cuts), c.score) << c.letter << " vs " << c.official;
+        EXPECT_EQ(placingScore(c.letter, c.official, c.cuts), c.score)
+            << c.letter << " vs " << c.official;
 }
 
 TEST(PlacingScore, LetterAgainstItselfIsFull) {
-    for (char c = 'A'; c <= 'X'; ++c) EXPECT_EQ(placingScore(c, c, {7, 1, 9}), 50);
+    for (char c = 'A'; c <= 'X'; ++c)
+        EXPECT_EQ(placingScore(c, c, {7, 1, 9}), 50);
 }
 
 TEST(PlacingScore, HugeCutsDoNotOverflow) {

@@ -7,24 +7,34 @@
 namespace scoralis {
 namespace {
 
-const DialogTemplate kTemplate{900, "Test", {
-    {10, ControlKind::Edit, "", kStyleDigitsOnly},
-    {11, ControlKind::Edit, "", kStyleUppercase, 0, 1},
-    {12, ControlKind::ListBox, "", kStyleSorted},
-    {13, ControlKind::ListBox, "", kStyleMultiSelect},
-    {20, ControlKind::Radio, "One", kStyleNone, 1},
-    {21, ControlKind::Radio, "Two", kStyleNone, 1},
-    {30, ControlKind::Button, "Add", kStyleDefault},
-    {31, ControlKind::Button, "Off", kStyleDisabled},
-}};
+const DialogTemplate kTemplate{900,
+                               "Test",
+                               {
+                                   {10, ControlKind::Edit, "", kStyleDigitsOnly},
+                                   {11, ControlKind::Edit, "", kStyleUppercase, 0, 1},
+                                   {12, ControlKind::ListBox, "", kStyleSorted},
+                                   {13, ControlKind::ListBox, "", kStyleMultiSelect},
+                                   {20, ControlKind::Radio, "One", kStyleNone, 1},
+                                   {21, ControlKind::Radio, "Two", kStyleNone, 1},
+                                   {30, ControlKind::Button, "Add", kStyleDefault},
+                                   {31, ControlKind::Button, "Off", kStyleDisabled},
+                               }};
 
 struct Recorder : Dialog {
     std::vector<std::string> events;
     void opened(DialogHost&) override { events.push_back("opened"); }
-    void command(DialogHost&, int id) override { events.push_back("command " + std::to_string(id)); }
-    void textChanged(DialogHost& h, int id) override { events.push_back("text " + std::to_string(id) + " " + h.text(id)); }
-    void selectionChanged(DialogHost&, int id) override { events.push_back("select " + std::to_string(id)); }
-    void focusGained(DialogHost&, int id) override { events.push_back("gain " + std::to_string(id)); }
+    void command(DialogHost&, int id) override {
+        events.push_back("command " + std::to_string(id));
+    }
+    void textChanged(DialogHost& h, int id) override {
+        events.push_back("text " + std::to_string(id) + " " + h.text(id));
+    }
+    void selectionChanged(DialogHost&, int id) override {
+        events.push_back("select " + std::to_string(id));
+    }
+    void focusGained(DialogHost&, int id) override {
+        events.push_back("gain " + std::to_string(id));
+    }
     void focusLost(DialogHost&, int id) override { events.push_back("lose " + std::to_string(id)); }
 };
 
@@ -49,9 +59,10 @@ TEST(MemoryDialogHost, StylesAndEvents) {
     EXPECT_TRUE(host.checked(21));
     EXPECT_EQ(host.click(20), "");
     EXPECT_FALSE(host.checked(21));
-    EXPECT_EQ(dialog.events, (std::vector<std::string>{
-        "opened", "gain 10", "text 10 123", "lose 10", "gain 11", "text 11 B", "text 10 99999999999",
-        "text 10 ", "command 30", "command 21", "command 20"}));
+    EXPECT_EQ(dialog.events,
+              (std::vector<std::string>{"opened", "gain 10", "text 10 123", "lose 10", "gain 11",
+                                        "text 11 B", "text 10 99999999999", "text 10 ",
+                                        "command 30", "command 21", "command 20"}));
 }
 
 TEST(MemoryDialogHost, Lists) {
@@ -70,7 +81,8 @@ TEST(MemoryDialogHost, Lists) {
     host.listDelete(12, 0);
     EXPECT_EQ(host.listSelected(12), 2);
     EXPECT_EQ(host.select(12, 7), "list 12 has no line 7");
-    for (const char* t : {"a", "b", "c"}) host.listAdd(13, t);
+    for (const char* t : {"a", "b", "c"})
+        host.listAdd(13, t);
     EXPECT_EQ(host.toggle(13, 0), "");
     EXPECT_EQ(host.toggle(13, 2), "");
     EXPECT_EQ(host.listSelection(13), (std::vector<int>{0, 2}));

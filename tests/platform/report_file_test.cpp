@@ -25,15 +25,15 @@ TEST(ReportFile, BytesEndEveryLineWithCrLf) {
 }
 
 TEST(ReportFile, ChooserAsksForATextFileWithoutAnOverwritePrompt) {
-    const FileChooserSpec spec = reportFileChooserSpec();
-    ASSERT_EQ(spec.filters.size(), 2u);
-    EXPECT_EQ(spec.filters[0].label, "Text");
-    EXPECT_EQ(spec.filters[0].pattern, "*.txt");
-    EXPECT_EQ(spec.filters[1].label, "All");
-    EXPECT_EQ(spec.filters[1].pattern, "*.*");
-    EXPECT_EQ(spec.defaultExtension, "txt");
-    EXPECT_EQ(spec.maxPathLength, 500u);
-    EXPECT_FALSE(spec.overwritePrompt);
+    const FileChooserRequest request = reportFileChooserSpec();
+    ASSERT_EQ(request.filters.size(), 2u);
+    EXPECT_EQ(request.filters[0].label, "Text");
+    EXPECT_EQ(request.filters[0].pattern, "*.txt");
+    EXPECT_EQ(request.filters[1].label, "All");
+    EXPECT_EQ(request.filters[1].pattern, "*.*");
+    EXPECT_EQ(request.defaultExtension, "txt");
+    EXPECT_EQ(request.maxPathLength, 500u);
+    EXPECT_FALSE(request.overwritePrompt);
 }
 
 TEST(ReportFile, SavesTheReportReplacingAnOldFile) {

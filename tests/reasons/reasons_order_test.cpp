@@ -16,7 +16,8 @@ ContestDocument smallContest() {
     doc.settings.numReasonsGroups = 3;
     doc.teams["A"] = {"A", "", {101, 102, 103}};
     doc.teams["B"] = {"B", "", {104, 105, 106}};
-    for (int32_t n = 101; n <= 106; ++n) doc.contestants[n] = {n, "P" + std::to_string(n), 'A'};
+    for (int32_t n = 101; n <= 106; ++n)
+        doc.contestants[n] = {n, "P" + std::to_string(n), 'A'};
     resetReasonsOrder(doc);
     return doc;
 }
@@ -37,7 +38,8 @@ void expectConsistent(const ContestDocument& doc) {
     for (size_t s = 0; s < order.table.size(); ++s) {
         for (size_t g = 0; g < order.table[s].size(); ++g) {
             const int32_t n = order.table[s][g];
-            if (n == -1) continue;
+            if (n == -1)
+                continue;
             EXPECT_EQ(reasonsPlaceOf(order, n), (ReasonsPlace{int32_t(g), int32_t(s)}));
             if (s > 0) {
                 EXPECT_NE(order.table[s - 1][g], -1) << "gap above slot " << s;
@@ -49,7 +51,8 @@ void expectConsistent(const ContestDocument& doc) {
 TEST(ReasonsOrder, ResetBuildsEmptyTableOfFullSize) {
     ContestDocument doc = smallContest();
     ASSERT_EQ(doc.reasonsOrder.table.size(), 6u);
-    for (const auto& row : doc.reasonsOrder.table) EXPECT_EQ(row, (std::vector<int32_t>{-1, -1, -1}));
+    for (const auto& row : doc.reasonsOrder.table)
+        EXPECT_EQ(row, (std::vector<int32_t>{-1, -1, -1}));
     EXPECT_EQ(doc.reasonsOrder.places.size(), 6u);
     place(doc, 101, 0, 0);
     doc.reasonsOrder.places[999] = {1, 1};
@@ -62,7 +65,8 @@ TEST(ReasonsOrder, GrowKeepsPlaces) {
     ContestDocument doc = smallContest();
     place(doc, 105, 2, 0);
     doc.teams["C"] = {"C", "", {107, 108, 109}};
-    for (int32_t n = 107; n <= 109; ++n) doc.contestants[n] = {n, "", 'A'};
+    for (int32_t n = 107; n <= 109; ++n)
+        doc.contestants[n] = {n, "", 'A'};
     growReasonsOrder(doc);
     EXPECT_EQ(doc.reasonsOrder.table.size(), 9u);
     EXPECT_EQ(reasonsPlaceOf(doc.reasonsOrder, 105), (ReasonsPlace{2, 0}));
@@ -117,7 +121,8 @@ TEST(ReasonsOrder, RestoreFromStoredPlaces) {
     EXPECT_EQ(order.table[0][0], 101);
     EXPECT_EQ(order.table[3][1], 103);
     EXPECT_EQ(reasonsPlaceOf(order, 102), (ReasonsPlace{1, 3}));  // keeps its stored place
-    for (int32_t n : {104, 105, 106}) EXPECT_FALSE(reasonsPlaceOf(order, n).placed()) << n;
+    for (int32_t n : {104, 105, 106})
+        EXPECT_FALSE(reasonsPlaceOf(order, n).placed()) << n;
     // Removing the earlier claimant leaves the later one in its cell.
     removeFromReasonsOrder(doc, 102);
     EXPECT_EQ(reasonsGroupMembers(doc.reasonsOrder, 1), (std::vector<int32_t>{103}));

@@ -11,33 +11,40 @@ namespace scoralis::testing {
 MessageAnswer FakeMessages::show(const std::string& text, const std::string& caption,
                                  MessageButtons buttons, MessageAnswer defaultAnswer) {
     shown.push_back({text, caption, buttons, defaultAnswer});
-    if (answers.empty()) return defaultAnswer;
+    if (answers.empty())
+        return defaultAnswer;
     const MessageAnswer answer = answers.front();
     answers.pop_front();
     return answer;
 }
 
-std::optional<std::string> FakeFileChooser::chooseOpenFile(const FileChooserSpec& spec) {
-    openRequests.push_back(spec);
-    if (answers.empty()) return std::nullopt;
+std::optional<std::string> FakeFileChooser::chooseOpenFile(const FileChooserRequest& request) {
+    openRequests.push_back(request);
+    if (answers.empty())
+        return std::nullopt;
     auto answer = answers.front();
     answers.pop_front();
     return answer;
 }
 
-std::optional<std::string> FakeFileChooser::chooseSaveFile(const FileChooserSpec& spec) {
-    saveRequests.push_back(spec);
-    if (answers.empty()) return std::nullopt;
+std::optional<std::string> FakeFileChooser::chooseSaveFile(const FileChooserRequest& request) {
+    saveRequests.push_back(request);
+    if (answers.empty())
+        return std::nullopt;
     auto answer = answers.front();
     answers.pop_front();
     return answer;
 }
 
-FakeSession::FakeSession() { resetToDefaults(document); }
+FakeSession::FakeSession() {
+    resetToDefaults(document);
+}
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "scoralis-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "scoralis-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
 }
 

@@ -18,7 +18,7 @@ struct ShownMessage {
 };
 
 class FakeMessages : public MessageBoxes {
-public:
+  public:
     std::vector<ShownMessage> shown;
     std::deque<MessageAnswer> answers;  // empty: the default button
     MessageAnswer show(const std::string& text, const std::string& caption, MessageButtons buttons,
@@ -26,12 +26,12 @@ public:
 };
 
 class FakeFileChooser : public FileChooser {
-public:
+  public:
     std::deque<std::optional<std::string>> answers;  // empty: cancel
-    std::vector<FileChooserSpec> openRequests;
-    std::vector<FileChooserSpec> saveRequests;
-    std::optional<std::string> chooseOpenFile(const FileChooserSpec& spec) override;
-    std::optional<std::string> chooseSaveFile(const FileChooserSpec& spec) override;
+    std::vector<FileChooserRequest> openRequests;
+    std::vector<FileChooserRequest> saveRequests;
+    std::optional<std::string> chooseOpenFile(const FileChooserRequest& request) override;
+    std::optional<std::string> chooseSaveFile(const FileChooserRequest& request) override;
 };
 
 // A whole session over its own document, report and path.
@@ -49,7 +49,7 @@ struct FakeSession {
 
 // A fresh folder under the test temp area, removed with everything in it when the value goes.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -57,7 +57,7 @@ public:
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -8,12 +8,14 @@ namespace scoralis::testing {
 namespace {
 
 std::string randomName(std::mt19937& rng, int minLength) {
-    static const std::string alphabet = "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ-'.\xe9\xf1\x93";
+    static const std::string alphabet =
+        "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ-'.\xe9\xf1\x93";
     std::uniform_int_distribution<int> length(minLength, 24);
     std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
     std::string name;
     const int n = length(rng);
-    for (int i = 0; i < n; ++i) name.push_back(alphabet[pick(rng)]);
+    for (int i = 0; i < n; ++i)
+        name.push_back(alphabet[pick(rng)]);
     // The file keeps a lone blank for an empty team name or coach, so never generate one.
     return name == " " ? "x" : name;
 }
@@ -40,7 +42,8 @@ ContestDocument randomContest(uint32_t seed) {
     rebuildGroupLetters(doc);
 
     const int categories = between(1, 4);
-    for (int i = 0; i < categories; ++i) doc.categories.push_back(randomName(rng, 1));
+    for (int i = 0; i < categories; ++i)
+        doc.categories.push_back(randomName(rng, 1));
     const int classes = between(0, 8);
     for (int i = 0; i < classes; ++i) {
         ContestClass cls;
@@ -77,7 +80,8 @@ ContestDocument randomContest(uint32_t seed) {
     resetReasonsOrder(doc);
     // Place some named contestants, gaps allowed; the table keeps them where they were put.
     for (const auto& [number, contestant] : doc.contestants) {
-        if (contestant.name.empty() || between(0, 2) == 0) continue;
+        if (contestant.name.empty() || between(0, 2) == 0)
+            continue;
         const int g = between(0, s.numReasonsGroups - 1);
         for (size_t slot = 0; slot < doc.reasonsOrder.table.size(); ++slot) {
             if (doc.reasonsOrder.table[slot][g] == -1) {
@@ -89,13 +93,16 @@ ContestDocument randomContest(uint32_t seed) {
     }
 
     for (const auto& [number, contestant] : doc.contestants) {
-        if (between(0, 3) == 0) continue;
+        if (between(0, 3) == 0)
+            continue;
         for (int c = 0; c < classes; ++c) {
-            if (between(0, 4) == 0) continue;
+            if (between(0, 4) == 0)
+                continue;
             ScoreEntry& e = storeScore(doc, number, c);
             const int pick = between(0, 25);
             e.placingLetter = pick < 24 ? static_cast<char>('A' + pick) : pick == 24 ? 'Z' : ' ';
-            e.placingScore = placingScore(e.placingLetter, doc.classes[c].officialPlacing, doc.classes[c].cuts);
+            e.placingScore =
+                placingScore(e.placingLetter, doc.classes[c].officialPlacing, doc.classes[c].cuts);
             e.reasonsScore = doc.classes[c].hasReasons ? between(0, 50) : 0;
             e.questionsScore = doc.classes[c].hasQuestions ? between(0, 50) : 0;
         }
