@@ -4,17 +4,10 @@ namespace scoralis {
 
 void splitFields(std::string_view line, std::vector<std::string_view>& fields) {
     fields.clear();
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && line[i] == '\t')
-            ++i;
-        if (i == line.size())
-            break;
-        const size_t start = i;
-        while (i < line.size() && line[i] != '\t')
-            ++i;
-        fields.push_back(line.substr(start, i - start));
-    }
+    size_t pos = 0;
+    std::string_view field;
+    while (nextField(line, pos, field))
+        fields.push_back(field);
 }
 
 }  // namespace scoralis

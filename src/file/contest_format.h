@@ -14,25 +14,30 @@ inline constexpr std::string_view kContestantsHeader = "~~~~~Contestants~~~~~";
 inline constexpr std::string_view kTeamsHeader = "~~~~~Teams~~~~~";
 inline constexpr std::string_view kScoresHeader = "~~~~~Scores~~~~~";
 
-// Splits at tabs; runs of tabs count as one separator and leading tabs are skipped, so no field
-// is ever empty.
+// The field that starts at or after pos, moving pos past it; false when none is left. Runs of tabs
+// count as one separator and leading tabs are skipped, so no field is ever empty.
+inline bool nextField(std::string_view line, size_t& pos, std::string_view& field) {
+    while (pos < line.size() && line[pos] == '\t')
+        ++pos;
+    if (pos == line.size())
+        return false;
+    const size_t start = pos;
+    while (pos < line.size() && line[pos] != '\t')
+        ++pos;
+    field = line.substr(start, pos - start);
+    return true;
+}
+
+// Every field of the line, by the rule of nextField.
 void splitFields(std::string_view line, std::vector<std::string_view>& fields);
 
 // The same fields, but only the first `max` of them, into `fields`; returns how many there are
 // up to max. For the score lines, which are read by the hundred thousand.
 inline size_t splitFieldsUpTo(std::string_view line, std::string_view* fields, size_t max) {
     size_t count = 0;
-    size_t i = 0;
-    while (count < max) {
-        while (i < line.size() && line[i] == '\t')
-            ++i;
-        if (i == line.size())
-            break;
-        const size_t start = i;
-        while (i < line.size() && line[i] != '\t')
-            ++i;
-        fields[count++] = line.substr(start, i - start);
-    }
+    size_t pos = 0;
+    while (count < max && nextField(line, pos, fields[count]))
+        ++count;
     return count;
 }
 

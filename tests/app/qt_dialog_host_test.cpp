@@ -16,6 +16,7 @@
 #include "app/qt_message_boxes.h"
 #include "dialogs/setup_classes_dialog.h"
 #include "support/fake_services.h"
+#include "support/recording_dialog.h"
 
 namespace scoralis {
 namespace {
@@ -33,30 +34,7 @@ const DialogTemplate kTemplate{900,
                                    {31, ControlKind::Button, "Update"},
                                }};
 
-struct Recorder : Dialog {
-    std::vector<std::string> events;
-    std::function<void(DialogHost&)> onEscape;
-    void opened(DialogHost&) override { events.push_back("opened"); }
-    void command(DialogHost&, int id) override {
-        events.push_back("command " + std::to_string(id));
-    }
-    void textChanged(DialogHost& h, int id) override {
-        events.push_back("text " + std::to_string(id) + " " + h.text(id));
-    }
-    void selectionChanged(DialogHost&, int id) override {
-        events.push_back("select " + std::to_string(id));
-    }
-    void focusGained(DialogHost&, int id) override {
-        events.push_back("gain " + std::to_string(id));
-    }
-    void focusLost(DialogHost&, int id) override { events.push_back("lose " + std::to_string(id)); }
-    void escape(DialogHost& h) override {
-        events.push_back("escape");
-        if (onEscape)
-            onEscape(h);
-    }
-    void closeBox(DialogHost&) override { events.push_back("close box"); }
-};
+using Recorder = testing::RecordingDialog;
 
 template <class W>
 W* control(QtDialogHost& host, int id) {

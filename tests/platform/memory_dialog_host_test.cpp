@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fake_services.h"
+#include "support/recording_dialog.h"
 
 namespace scoralis {
 namespace {
@@ -20,23 +21,7 @@ const DialogTemplate kTemplate{900,
                                    {31, ControlKind::Button, "Off", kStyleDisabled},
                                }};
 
-struct Recorder : Dialog {
-    std::vector<std::string> events;
-    void opened(DialogHost&) override { events.push_back("opened"); }
-    void command(DialogHost&, int id) override {
-        events.push_back("command " + std::to_string(id));
-    }
-    void textChanged(DialogHost& h, int id) override {
-        events.push_back("text " + std::to_string(id) + " " + h.text(id));
-    }
-    void selectionChanged(DialogHost&, int id) override {
-        events.push_back("select " + std::to_string(id));
-    }
-    void focusGained(DialogHost&, int id) override {
-        events.push_back("gain " + std::to_string(id));
-    }
-    void focusLost(DialogHost&, int id) override { events.push_back("lose " + std::to_string(id)); }
-};
+using Recorder = testing::RecordingDialog;
 
 TEST(MemoryDialogHost, StylesAndEvents) {
     testing::FakeMessages messages;
