@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,6 +59,31 @@ class BoxValidator : public QValidator {
     unsigned styles_;
 };
 
+// A one-line box that refuses a typed key it cannot take (a letter in a digits-only box) and
+// keeps its text and selection, as such a box does; the validator then only has pasted text to
+// mend.
+class BoxEdit : public QLineEdit {
+  public:
+    BoxEdit(unsigned styles, QWidget* parent) : QLineEdit(parent), styles_(styles) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const auto mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        const QString typed = event->text();
+        if ((styles_ & kStyleDigitsOnly) && mods == Qt::NoModifier && !typed.isEmpty() &&
+            typed[0].isPrint() && !std::all_of(typed.begin(), typed.end(), [](QChar c) {
+                return c >= u'0' && c <= u'9';
+            })) {
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
+  private:
+    unsigned styles_;
+};
+
 // A list box for keyboard use. Focused with no line selected, it marks no line as current, so the
 // first arrow key takes the first line (Qt would mark line 0 current, and Down would skip it).
 // Typing finds a line by what follows its leading blanks, since many lines start with blanks
@@ -66,7 +92,22 @@ class ListBoxWidget : public QListWidget {
   public:
     using QListWidget::QListWidget;
 
+    // Called when a click lands on the line that is already the selected one: the list sends no
+    // selection change then, where the dialog is told of every click on a line.
+    std::function<void()> onClickedSelected;
+    // Set by the host whenever the selection changes.
+    bool selectionMoved = false;
+
   protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        selectionMoved = false;
+        QListWidgetItem* item = itemAt(event->position().toPoint());
+        const bool wasSelected = item && item->isSelected();
+        QListWidget::mousePressEvent(event);
+        if (wasSelected && !selectionMoved && item->isSelected() &&
+            selectionMode() == QAbstractItemView::SingleSelection && onClickedSelected)
+            onClickedSelected();
+    }
     void focusInEvent(QFocusEvent* event) override {
         QListWidget::focusInEvent(event);
         if (selectionMode() == QAbstractItemView::SingleSelection && selectedItems().isEmpty()) {
@@ -258,10 +299,11 @@ void QtDialogHost::build() {
                                            : QAbstractItemView::SingleSelection);
                 list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
                 QObject::connect(list, &QListWidget::itemSelectionChanged, window_,
-                                 [this, id = c.id] {
-                                     if (live())
-                                         dialog_->selectionChanged(*this, id);
+                                 [this, list, id = c.id] {
+                                     list->selectionMoved = true;
+                                     listSelectionChanged(id);
                                  });
+                list->onClickedSelected = [this, id = c.id] { listSelectionChanged(id); };
                 w = list;
                 break;
             }
@@ -306,9 +348,23 @@ QWidget* QtDialogHost::widget(int id) const {
     return c ? c->widget : nullptr;
 }
 
+void QtDialogHost::focusFirstTabStop() {
+    // A dialog that puts the focus nowhere opens with it on its first tab stop, chosen here by
+    // the host's rule rather than by the widgets' focus chain.
+    if (focused_ == 0 && !closed_)
+        if (const int first = firstTabStop(*this, template_); first != 0)
+            focus(first);
+}
+
+void QtDialogHost::listSelectionChanged(int id) {
+    if (live())
+        dialog_->selectionChanged(*this, id);
+}
+
 int QtDialogHost::exec(Dialog& dialog) {
     dialog_ = &dialog;
     dialog.opened(*this);
+    focusFirstTabStop();
     if (closed_)
         return result_;
     window_->exec();
@@ -323,6 +379,7 @@ int QtDialogHost::exec(Dialog& dialog) {
 void QtDialogHost::open(Dialog& dialog) {
     dialog_ = &dialog;
     dialog.opened(*this);
+    focusFirstTabStop();
     if (!closed_)
         window_->show();
 }
@@ -346,6 +403,11 @@ void QtDialogHost::pressCloseBox() {
 }
 
 void QtDialogHost::focusMoved(QWidget* now) {
+    // The focus taken from a control of the active dialog without going anywhere else.
+    if (!now && QApplication::activeWindow() == window_) {
+        moveFocus(0);
+        return;
+    }
     // Focus moving to another window (a message box) is not the dialog's business.
     for (QWidget* w = now; w; w = w->parentWidget()) {
         const auto it = ids_.find(w);
@@ -363,6 +425,8 @@ void QtDialogHost::moveFocus(int id) {
         return;
     const int previous = focused_;
     focused_ = id;
+    if (onFocusMoved)
+        onFocusMoved(id);
     if (previous != 0)
         dialog_->focusLost(*this, previous);
     if (id != 0 && focused_ == id && live())
@@ -453,6 +517,8 @@ void QtDialogHost::focus(int id, bool selectAll) {
 }
 
 void QtDialogHost::setDefaultButton(int id) {
+    if (id != default_ && onDefaultMoved)
+        onDefaultMoved(id);
     default_ = id;
     for (const auto& [otherId, c] : controls_)
         if (auto* button = qobject_cast<QPushButton*>(c.widget))

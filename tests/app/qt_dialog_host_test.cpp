@@ -47,8 +47,8 @@ TEST(QtDialogHost, CapitalsBoxTurnsLettersToCapitalsAsTyped) {
     host.open(dialog);
     QTest::keyClicks(control<QLineEdit>(host, 11), "b1xyz");
     EXPECT_EQ(host.text(11), "B1X");  // three characters at most
-    EXPECT_EQ(dialog.events,
-              (std::vector<std::string>{"opened", "text 11 B", "text 11 B1", "text 11 B1X"}));
+    EXPECT_EQ(dialog.events, (std::vector<std::string>{"opened", "gain 10", "text 11 B",
+                                                       "text 11 B1", "text 11 B1X"}));
 }
 
 TEST(QtDialogHost, DigitsOnlyBoxAndTabsOrLineBreaksNeverGetIn) {
@@ -96,7 +96,7 @@ TEST(QtDialogHost, SortedListKeepsCaseInsensitiveOrder) {
     host.listSetSelected(13, 0, true);
     host.listSetSelected(13, 2, true);
     EXPECT_EQ(host.listSelection(13), (std::vector<int>{0, 2}));
-    EXPECT_EQ(dialog.events, (std::vector<std::string>{"opened", "select 12"}));
+    EXPECT_EQ(dialog.events, (std::vector<std::string>{"opened", "gain 10", "select 12"}));
 }
 
 TEST(QtDialogHost, EnterPressesTheDefaultButtonTheDialogChose) {
@@ -113,8 +113,8 @@ TEST(QtDialogHost, EnterPressesTheDefaultButtonTheDialogChose) {
     EXPECT_TRUE(host.checked(15));
     host.enable(31, false);
     QTest::keyClick(host.window(), Qt::Key_Return);  // a disabled default does nothing
-    EXPECT_EQ(dialog.events,
-              (std::vector<std::string>{"opened", "command 30", "command 31", "command 15"}));
+    EXPECT_EQ(dialog.events, (std::vector<std::string>{"opened", "gain 10", "command 30",
+                                                       "command 31", "command 15"}));
 }
 
 TEST(QtDialogHost, EscapeAndTheCloseBoxAreTheDialogsToHandle) {
@@ -125,7 +125,8 @@ TEST(QtDialogHost, EscapeAndTheCloseBoxAreTheDialogsToHandle) {
     host.window()->close();
     EXPECT_TRUE(host.window()->isVisible());  // the dialog did not end itself
     EXPECT_FALSE(host.isClosed());
-    EXPECT_EQ(dialog.events, (std::vector<std::string>{"opened", "escape", "close box"}));
+    EXPECT_EQ(dialog.events,
+              (std::vector<std::string>{"opened", "gain 10", "escape", "close box"}));
     host.endDialog(7);
     EXPECT_TRUE(host.isClosed());
     EXPECT_FALSE(host.window()->isVisible());
@@ -136,10 +137,12 @@ TEST(QtDialogHost, FocusFromCodeTellsTheDialog) {
     QtDialogHost host(kTemplate, nullptr);
     Recorder dialog;
     host.open(dialog);
-    host.focus(10);
     host.focus(11, true);
-    EXPECT_EQ(host.focused(), 11);
-    EXPECT_EQ(dialog.events, (std::vector<std::string>{"opened", "gain 10", "lose 10", "gain 11"}));
+    host.focus(10);
+    EXPECT_EQ(host.focused(), 10);
+    // The dialog put the focus nowhere, so it opened on the first box.
+    EXPECT_EQ(dialog.events, (std::vector<std::string>{"opened", "gain 10", "lose 10", "gain 11",
+                                                       "lose 11", "gain 10"}));
 }
 
 TEST(QtDialogHost, ModalRunEndsWhenTheDialogSaysSo) {
@@ -151,7 +154,7 @@ TEST(QtDialogHost, ModalRunEndsWhenTheDialogSaysSo) {
     });
     QtDialogRunner runner(nullptr);
     EXPECT_EQ(runner.run(kTemplate, dialog), kIdCancel);
-    EXPECT_EQ(dialog.events, (std::vector<std::string>{"opened", "escape"}));
+    EXPECT_EQ(dialog.events, (std::vector<std::string>{"opened", "gain 10", "escape"}));
 }
 
 TEST(QtDialogHost, MessageBoxesGoThroughTheShellsHook) {
