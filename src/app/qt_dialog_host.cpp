@@ -577,10 +577,30 @@ void QtDialogHost::listDelete(int id, int index) {
     if (!c || index < 0 || index >= listCount(id))
         return;
     const QSignalBlocker block(c->widget);
-    if (auto* list = qobject_cast<QListWidget*>(c->widget))
+    if (auto* list = qobject_cast<QListWidget*>(c->widget)) {
+        // Taking a line out moves the list's current line on to the next one and may select
+        // it; here the other lines keep their selection, and the current line goes with the
+        // deleted one, so a second Delete finds nothing selected.
+        const int current = list->currentRow();
+        std::vector<int> selected;
+        for (int row = 0; row < list->count(); ++row)
+            if (row != index && list->item(row)->isSelected())
+                selected.push_back(row < index ? row : row - 1);
         delete list->takeItem(index);
-    if (auto* combo = qobject_cast<QComboBox*>(c->widget))
+        list->clearSelection();
+        for (int row : selected)
+            list->item(row)->setSelected(true);
+        const int now =
+            current == index || current < 0 ? -1 : (current < index ? current : current - 1);
+        list->selectionModel()->setCurrentIndex(
+            now < 0 ? QModelIndex() : list->model()->index(now, 0), QItemSelectionModel::NoUpdate);
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(c->widget)) {
+        const int current = combo->currentIndex();
         combo->removeItem(index);
+        if (current == index)
+            combo->setCurrentIndex(-1);
+    }
 }
 
 int QtDialogHost::listCount(int id) const {
