@@ -565,10 +565,16 @@ int QtDialogHost::listInsert(int id, int index, const std::string& text) {
     const QSignalBlocker block(c->widget);
     if (auto* list = qobject_cast<QListWidget*>(c->widget))
         list->insertItem(index, fromCodePage(text));
-    else if (auto* combo = qobject_cast<QComboBox*>(c->widget))
+    else if (auto* combo = qobject_cast<QComboBox*>(c->widget)) {
+        // A drop-down shows its first line as soon as it has one; here nothing is chosen until
+        // the dialog or the user chooses.
+        const bool none = combo->currentIndex() < 0;
         combo->insertItem(index, fromCodePage(text));
-    else
+        if (none)
+            combo->setCurrentIndex(-1);
+    } else {
         return -1;
+    }
     return index;
 }
 
