@@ -247,7 +247,7 @@ void QtDialogHost::build() {
                                      });
                     w = edit;
                 } else {
-                    auto* edit = new QLineEdit(window_);
+                    auto* edit = new BoxEdit(c.styles, window_);
                     edit->setValidator(new BoxValidator(c.styles, edit));
                     if (c.maxLength > 0)
                         edit->setMaxLength(static_cast<int>(c.maxLength));

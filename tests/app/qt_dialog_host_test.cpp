@@ -71,6 +71,30 @@ TEST(QtDialogHost, DigitsOnlyBoxAndTabsOrLineBreaksNeverGetIn) {
     EXPECT_EQ(host.text(14), "");
 }
 
+// With the number selected, as Tab leaves it, a refused key changes nothing and the first
+// accepted key replaces the selection.
+TEST(QtDialogHost, DigitsOnlyBoxRefusesAKeyAndKeepsItsSelectedNumber) {
+    struct Case {
+        const char* typed;
+        const char* left;
+    };
+    const Case cases[] = {{"x", "20"}, {"-", "20"}, {"x5", "5"}, {"7y", "7"}, {" 12", "12"}};
+    for (const Case& c : cases) {
+        QtDialogHost host(kTemplate, nullptr);
+        Recorder dialog;
+        host.open(dialog);
+        host.setText(10, "20");
+        auto* box = control<QLineEdit>(host, 10);
+        box->selectAll();
+        dialog.events.clear();
+        QTest::keyClicks(box, c.typed);
+        EXPECT_EQ(host.text(10), c.left) << c.typed;
+        if (std::string(c.left) == "20") {
+            EXPECT_TRUE(dialog.events.empty()) << c.typed;
+        }
+    }
+}
+
 TEST(QtDialogHost, SortedListKeepsCaseInsensitiveOrder) {
     QtDialogHost host(kTemplate, nullptr);
     Recorder dialog;
