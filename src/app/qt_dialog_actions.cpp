@@ -160,6 +160,26 @@ std::string QtDialogActions::toggle(int id, int index) {
     return {};
 }
 
+std::string QtDialogActions::arrowKey(int id, bool down) {
+    if (auto why = usable(id); !why.empty())
+        return why;
+    const ControlTemplate* control = host_.dialogTemplate().control(id);
+    if (!isList(control->kind))
+        return "control " + std::to_string(id) + " is not a list";
+    if (control->styles & kStyleMultiSelect)
+        return "control " + std::to_string(id) + " is a multiple-selection list";
+    QWidget* list = host_.widget(id);
+    if (host_.focused() != id) {
+        list->setFocus(Qt::TabFocusReason);
+        settle();
+    }
+    if (host_.isClosed())
+        return {};
+    QTest::keyClick(list, down ? Qt::Key_Down : Qt::Key_Up);
+    settle();
+    return {};
+}
+
 std::string QtDialogActions::focusControl(int id) {
     if (auto why = usable(id); !why.empty())
         return why;

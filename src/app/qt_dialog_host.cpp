@@ -98,15 +98,40 @@ class ListBoxWidget : public QListWidget {
     // Set by the host whenever the selection changes.
     bool selectionMoved = false;
 
+    // The dialog set the selection (or took lines out) from code. While the list is still
+    // handling the key or click that led there, it goes on to select the line the key moved to;
+    // what the dialog set is put back when the event is done, and the list's own changes in
+    // between are not the user's and reach no dialog.
+    void dialogSetSelection() {
+        if (inInput_ == 0)
+            return;
+        dialogChose_ = true;
+        chosenRows_.clear();
+        for (int row = 0; row < count(); ++row)
+            if (item(row)->isSelected())
+                chosenRows_.push_back(row);
+        chosenCurrent_ = currentRow();
+    }
+    bool dialogChose() const { return dialogChose_; }
+
   protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        handleInput([&] { QListWidget::keyPressEvent(event); });
+    }
     void mousePressEvent(QMouseEvent* event) override {
-        selectionMoved = false;
-        QListWidgetItem* item = itemAt(event->position().toPoint());
-        const bool wasSelected = item && item->isSelected();
-        QListWidget::mousePressEvent(event);
-        if (wasSelected && !selectionMoved && item->isSelected() &&
-            selectionMode() == QAbstractItemView::SingleSelection && onClickedSelected)
-            onClickedSelected();
+        handleInput([&] {
+            selectionMoved = false;
+            const QPersistentModelIndex line = indexAt(event->position().toPoint());
+            const bool wasSelected = line.isValid() && selectionModel()->isSelected(line);
+            QListWidget::mousePressEvent(event);
+            if (wasSelected && !selectionMoved && line.isValid() &&
+                selectionModel()->isSelected(line) &&
+                selectionMode() == QAbstractItemView::SingleSelection && onClickedSelected)
+                onClickedSelected();
+        });
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        handleInput([&] { QListWidget::mouseReleaseEvent(event); });
     }
     void focusInEvent(QFocusEvent* event) override {
         QListWidget::focusInEvent(event);
@@ -154,8 +179,46 @@ class ListBoxWidget : public QListWidget {
     }
 
   private:
+    template <class F>
+    void handleInput(F handle) {
+        if (inInput_++ == 0)
+            dialogChose_ = false;
+        handle();
+        if (--inInput_ != 0 || !dialogChose_)
+            return;
+        dialogChose_ = false;
+        const QSignalBlocker block(this);
+        clearSelection();
+        for (int row : chosenRows_)
+            if (row < count())
+                item(row)->setSelected(true);
+        selectionModel()->setCurrentIndex(chosenCurrent_ >= 0 && chosenCurrent_ < count()
+                                              ? model()->index(chosenCurrent_, 0)
+                                              : QModelIndex(),
+                                          QItemSelectionModel::NoUpdate);
+    }
+
+    int inInput_ = 0;
+    bool dialogChose_ = false;
+    std::vector<int> chosenRows_;
+    int chosenCurrent_ = -1;
     QString prefix_;
     QElapsedTimer typed_;
+};
+
+// Records, when the scope ends, what the dialog has made of a list's selection.
+class SelectionSetByDialog {
+  public:
+    explicit SelectionSetByDialog(QWidget* widget) : list_(dynamic_cast<ListBoxWidget*>(widget)) {}
+    ~SelectionSetByDialog() {
+        if (list_)
+            list_->dialogSetSelection();
+    }
+    SelectionSetByDialog(const SelectionSetByDialog&) = delete;
+    SelectionSetByDialog& operator=(const SelectionSetByDialog&) = delete;
+
+  private:
+    ListBoxWidget* list_;
 };
 
 bool labelled(const ControlTemplate& c) {
@@ -301,7 +364,8 @@ void QtDialogHost::build() {
                 QObject::connect(list, &QListWidget::itemSelectionChanged, window_,
                                  [this, list, id = c.id] {
                                      list->selectionMoved = true;
-                                     listSelectionChanged(id);
+                                     if (!list->dialogChose())
+                                         listSelectionChanged(id);
                                  });
                 list->onClickedSelected = [this, id = c.id] { listSelectionChanged(id); };
                 w = list;
@@ -530,6 +594,7 @@ void QtDialogHost::listClear(int id) {
     if (!c)
         return;
     const QSignalBlocker block(c->widget);
+    const SelectionSetByDialog note(c->widget);
     if (auto* list = qobject_cast<QListWidget*>(c->widget))
         list->clear();
     if (auto* combo = qobject_cast<QComboBox*>(c->widget))
@@ -563,6 +628,7 @@ int QtDialogHost::listInsert(int id, int index, const std::string& text) {
     if (index < 0 || index > count)
         index = count;
     const QSignalBlocker block(c->widget);
+    const SelectionSetByDialog note(c->widget);
     if (auto* list = qobject_cast<QListWidget*>(c->widget))
         list->insertItem(index, fromCodePage(text));
     else if (auto* combo = qobject_cast<QComboBox*>(c->widget)) {
@@ -583,6 +649,7 @@ void QtDialogHost::listDelete(int id, int index) {
     if (!c || index < 0 || index >= listCount(id))
         return;
     const QSignalBlocker block(c->widget);
+    const SelectionSetByDialog note(c->widget);
     if (auto* list = qobject_cast<QListWidget*>(c->widget)) {
         // Taking a line out moves the list's current line on to the next one and may select
         // it; here the other lines keep their selection, and the current line goes with the
@@ -653,6 +720,7 @@ void QtDialogHost::listSelect(int id, int index) {
     if (index < -1 || index >= listCount(id))
         index = -1;
     const QSignalBlocker block(c->widget);
+    const SelectionSetByDialog note(c->widget);
     if (auto* combo = qobject_cast<QComboBox*>(c->widget)) {
         combo->setCurrentIndex(index);
     } else if (auto* list = qobject_cast<QListWidget*>(c->widget)) {
@@ -686,6 +754,7 @@ void QtDialogHost::listSetSelected(int id, int index, bool selected) {
     if (!item)
         return;
     const QSignalBlocker block(list);
+    const SelectionSetByDialog note(list);
     if (!(c->control.styles & kStyleMultiSelect) && selected)
         list->clearSelection();
     item->setSelected(selected);

@@ -33,6 +33,9 @@ class DialogActions {
     virtual std::string click(int id) = 0;              // a button, check box or radio button
     virtual std::string select(int id, int index) = 0;  // a click on the line; -1 clears
     virtual std::string toggle(int id, int index) = 0;  // a click on a multi-selection line
+    // An arrow key pressed on a list or drop-down (it takes the focus first): the next or the
+    // previous line is selected; with none selected, Down (and, in a list, Up) takes the first.
+    virtual std::string arrowKey(int id, bool down) = 0;
     virtual std::string focusControl(int id) = 0;
     virtual std::string blur(int id) = 0;
     virtual std::string enter() = 0;

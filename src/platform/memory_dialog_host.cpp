@@ -205,6 +205,32 @@ std::string MemoryDialogHost::toggle(int id, int index) {
     return {};
 }
 
+std::string MemoryDialogHost::arrowKey(int id, bool down) {
+    const ControlState* s = nullptr;
+    if (auto why = usable(id, s); !why.empty())
+        return why;
+    if (!isList(*s))
+        return "control " + std::to_string(id) + " is not a list";
+    if (multi(*s))
+        return "control " + std::to_string(id) + " is a multiple-selection list";
+    if (focused_ != id)
+        moveFocus(id);
+    if (closed_)
+        return {};
+    ControlState* state = find(id);
+    const int count = static_cast<int>(state->items.size());
+    int next = -1;
+    if (state->selected < 0)
+        next = down || state->control.kind == ControlKind::ListBox ? 0 : -1;
+    else
+        next = std::clamp(state->selected + (down ? 1 : -1), 0, count - 1);
+    if (count == 0 || next < 0 || next == state->selected)
+        return {};
+    state->selected = next;
+    dialog_->selectionChanged(*this, id);
+    return {};
+}
+
 std::string MemoryDialogHost::focusControl(int id) {
     const ControlState* s = nullptr;
     if (auto why = usable(id, s); !why.empty())

@@ -35,6 +35,7 @@ class MemoryDialogHost : public DialogHost, public DialogActions {
     // A click on a line: the list takes the focus, then the line is selected (-1 clears).
     std::string select(int id, int index) override;
     std::string toggle(int id, int index) override;
+    std::string arrowKey(int id, bool down) override;
     std::string focusControl(int id) override;
     std::string blur(int id) override;
     std::string enter() override;

@@ -184,6 +184,11 @@ std::string ScriptPlayer::play(DialogActions& host, const std::string& line) {
             return host.blur(*id);
         return showControl(host, *id);
     }
+    if (action == "key") {
+        if (!id || (argument != "down" && argument != "up"))
+            return "key takes a control id and down or up";
+        return host.arrowKey(*id, argument == "down");
+    }
     if (action == "select" || action == "toggle") {
         const auto index = parseInt(argument);
         if (!id || !index)

@@ -5,8 +5,8 @@
 // host, the desktop program on its real widgets; both log through this one writer, so the same
 // script gives the same output in both.
 //
-// Actions: type ID TEXT, click ID, select ID K, toggle ID K, focus ID, blur ID, enter, escape,
-// close, answer ok|cancel|yes|no, saveas PATH, saveas-cancel, show ID; "#" starts a comment.
+// Actions: type ID TEXT, click ID, select ID K, toggle ID K, key ID down|up, focus ID, blur ID,
+// enter, escape, close, answer ok|cancel|yes|no, saveas PATH, saveas-cancel, show ID; "#" starts a comment.
 
 #include <deque>
 #include <istream>
