@@ -8,6 +8,7 @@
 #include "app/clipboard_copy.h"
 #include "app/dialog_commands.h"
 #include "app/help_manual.h"
+#include "app/menu_mnemonics.h"
 #include "app/menu_table.h"
 #include "app/qt_text.h"
 #include "app/report_printer.h"
@@ -63,6 +64,7 @@ MainWindow::MainWindow() {
 void MainWindow::buildMenus() {
     for (const Menu& menu : menuTable()) {
         QMenu* qmenu = menuBar()->addMenu(QString::fromLatin1(menu.title));
+        cycleRepeatedMnemonics(qmenu);
         for (const MenuItem& item : menu.items) {
             if (item.id == 0) {
                 qmenu->addSeparator();
