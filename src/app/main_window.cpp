@@ -178,16 +178,22 @@ void MainWindow::runCommand(int id) {
         case command::kNewContest:
             newContest();
             break;
-        case command::kOpenContest:
-            readContest(session_, {});
+        case command::kOpenContest: {
+            // A cancelled chooser leaves the contest, the report and the title as they were.
+            const auto chosen = session_.files.chooseOpenFile(contestFileChooserSpec(false));
+            if (!chosen)
+                break;
+            readContest(session_, *chosen);
             setTitle(true);
             report_.setWelcome();
             refresh();
             break;
+        }
         case command::kSaveContest:
         case command::kSaveContestAs:
-            saveContest(session_, id == command::kSaveContestAs || currentPath_.empty());
-            setTitle(true);
+            // The title names the file only once the contest is in it.
+            if (saveContest(session_, id == command::kSaveContestAs || currentPath_.empty()))
+                setTitle(true);
             refresh();
             break;
         case command::kPrint:

@@ -179,18 +179,21 @@ std::string formatContest(ContestDocument& doc) {
 }
 
 bool saveContest(Session& session, bool askForName) {
+    std::string path = session.currentPath;
     if (askForName) {
-        session.currentPath.clear();
         const auto chosen = session.files.chooseSaveFile(contestFileChooserSpec(true));
         if (!chosen)
             return false;
-        session.currentPath = *chosen;
+        path = *chosen;
     }
+    // The contest takes the new name only once a file of that name holds it: a cancelled or
+    // failed Save As leaves the current file as it was.
     const std::string bytes = formatContest(session.document);
-    if (!writeFileAtomically(session.currentPath, bytes)) {
+    if (!writeFileAtomically(path, bytes)) {
         session.messages.show(kFileSaveErrorText, kFileSaveErrorCaption);
         return false;
     }
+    session.currentPath = path;
     if (session.onSaved)
         session.onSaved(session.currentPath);
     return true;

@@ -16,8 +16,9 @@ extern const char* const kFileSaveErrorCaption;  // "File Save Error"
 // would leave a field empty is written as one blank, so every file reads back as written.
 std::string formatContest(ContestDocument& doc);
 
-// Save Contest: asks for a name when askForName is set (clearing the current path first) and
-// writes the file crash-safely. Shows the save-error message on failure. True when written.
+// Save Contest: asks for a name when askForName is set and writes the file crash-safely. Shows
+// the save-error message on failure. The current path becomes the chosen name only when the file
+// was written; cancelled or failed, it stays as it was. True when written.
 bool saveContest(Session& session, bool askForName);
 
 // Save Contest as the closing dialogs run it: asks for a name only when there is no current path.
