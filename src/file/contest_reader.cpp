@@ -378,7 +378,9 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     std::string bytes;
     // Read at most one byte past the largest contest so an oversized file is still refused.
     const size_t cap = kMaxFileBytes + 1;
-    bytes.resize(std::min<size_t>(static_cast<size_t>(std::max<off_t>(info.st_size, 0)), cap));
+    // One byte more than the file holds, so that its end shows without growing the buffer (which
+    // would copy the whole file and touch as much memory again).
+    bytes.resize(std::min<size_t>(static_cast<size_t>(std::max<off_t>(info.st_size, 0)) + 1, cap));
     size_t got = 0;
     for (;;) {
         if (got == bytes.size()) {
