@@ -18,9 +18,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Scoralis developers")
 set(CPACK_PACKAGE_CONTACT "Scoralis developers <packages@scoralis.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "contest tabulator for judging contests")
+# CPack puts the summary first, as the synopsis line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "contest tabulator for judging contests\n\
-Scoralis tabulates judging contests such as livestock judging. Officials set\n\
+  "Scoralis tabulates judging contests such as livestock judging. Officials set\n\
 up the classes with their official placings and cuts, the teams and the\n\
 contestants, and key in placings, oral reasons and questions scores. The\n\
 program scores every placing, ranks individuals and teams under fixed tie\n\
