@@ -276,6 +276,7 @@ class Reader {
             return true;
         if (static_cast<uint64_t>(count) > lines_.bytesLeft())
             throw Corrupt{};
+        doc_.scores.reserve(static_cast<size_t>(contestantCount_));
         for (int32_t n = 0; n < contestantCount_; ++n) {
             ScoreMap block;
             block.reserve(static_cast<size_t>(classCount_));
