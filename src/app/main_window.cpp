@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <new>
 
 #include "app/about_box.h"
 #include "app/clipboard_copy.h"
@@ -168,6 +169,17 @@ void MainWindow::runDialog(int id, bool setsTitle) {
 }
 
 void MainWindow::runCommand(int id) {
+    // A command that runs out of memory is abandoned; the program goes on.
+    try {
+        runMenuCommand(id);
+    } catch (const std::bad_alloc&) {
+        report_.setWelcome();
+        refresh();
+        session_.messages.show("There is not enough memory to finish this command.", "Error");
+    }
+}
+
+void MainWindow::runMenuCommand(int id) {
     if (const char* report = reportNameOfCommand(id)) {
         runReport(report);
         return;

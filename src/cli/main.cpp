@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,8 @@ void printHelp() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Running out of memory ends a command with one line and exit code 1, never an abort.
+int main(int argc, char** argv) try {
     const std::vector<std::string> all(argv + 1, argv + argc);
     if (all.empty())
         return usage("scoralis-cli COMMAND ... (scoralis-cli --help lists them)");
@@ -63,4 +65,7 @@ int main(int argc, char** argv) {
             return command.run(Args(all.begin() + 1, all.end()));
     return usage("scoralis-cli COMMAND ... (unknown command \"" + all[0] +
                  "\"; --help lists them)");
+} catch (const std::bad_alloc&) {
+    std::fputs("scoralis-cli: not enough memory to finish the command\n", stderr);
+    return 1;
 }
