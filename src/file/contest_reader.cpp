@@ -34,13 +34,9 @@ constexpr int64_t kClassGridBase = 4000000;
 // Walks the lines of the file without copying them; a line ends at LF, a CR before it is dropped.
 class LineCursor {
   public:
-    explicit LineCursor(std::string_view data) : data_(data) {
-        left_ = static_cast<size_t>(std::count(data.begin(), data.end(), '\n'));
-        if (!data.empty() && data.back() != '\n')
-            ++left_;
-    }
+    explicit LineCursor(std::string_view data) : data_(data) {}
     bool next(std::string_view& line) {
-        if (left_ == 0)
+        if (pos_ == data_.size())
             return false;
         const size_t end = data_.find('\n', pos_);
         const size_t stop = end == std::string_view::npos ? data_.size() : end;
@@ -48,7 +44,6 @@ class LineCursor {
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         pos_ = end == std::string_view::npos ? data_.size() : end + 1;
-        --left_;
         return true;
     }
     // Skips to the line that is exactly `header`; false at the end of the data.
@@ -59,12 +54,18 @@ class LineCursor {
                 return true;
         return false;
     }
-    size_t left() const { return left_; }
+    // Every line left holds at least one byte, so this bounds the lines left without counting
+    // them (a pass over the whole file of its own).
+    size_t bytesLeft() const { return data_.size() - pos_; }
+    // For a reader that takes a line in one pass: where the current line starts, the end of the
+    // data, and the step past the line once it was taken (`next` is where the next line starts).
+    const char* here() const { return data_.data() + pos_; }
+    const char* dataEnd() const { return data_.data() + data_.size(); }
+    void taken(const char* next) { pos_ = static_cast<size_t>(next - data_.data()); }
 
   private:
     std::string_view data_;
     size_t pos_ = 0;
-    size_t left_ = 0;
 };
 
 struct Corrupt {};
@@ -92,11 +93,12 @@ class Reader {
             throw Corrupt{};
         return line;
     }
-    // A count line; a count the remaining lines cannot hold means the file is damaged.
+    // A count line; a count the remaining lines cannot hold means the file is damaged. (A count
+    // within the bytes left but beyond the lines left runs out of lines, which is damage too.)
     int32_t readCount() {
         splitFields(nextLine(), fields_);
         const int32_t count = fields_.empty() ? 0 : parseFileInt(fields_[0]);
-        if (count > 0 && static_cast<size_t>(count) > lines_.left())
+        if (count > 0 && static_cast<size_t>(count) > lines_.bytesLeft())
             throw Corrupt{};
         return count;
     }
@@ -274,17 +276,21 @@ class Reader {
             return false;
         if (contestantCount_ <= 0 || classCount_ <= 0)
             return true;
-        if (static_cast<uint64_t>(count) > lines_.left())
+        if (static_cast<uint64_t>(count) > lines_.bytesLeft())
             throw Corrupt{};
         for (int32_t n = 0; n < contestantCount_; ++n) {
             ScoreMap block;
+            block.reserve(static_cast<size_t>(classCount_));
             int32_t number = 0;
             for (int32_t c = 0; c < classCount_; ++c) {
                 int32_t classIndex = 0;
                 ScoreEntry entry;
-                const std::string_view line = nextLine();
-                if (!readPlainScoreLine(line, number, classIndex, entry))
-                    readScoreLine(line, number, classIndex, entry);
+                const char* next =
+                    readPlainScoreLine(lines_.here(), lines_.dataEnd(), number, classIndex, entry);
+                if (next)
+                    lines_.taken(next);
+                else
+                    readScoreLine(nextLine(), number, classIndex, entry);
                 // Lines come in class order, so each entry normally goes at the end.
                 block.insert_or_assign(block.end(), classIndex, entry);
             }
@@ -314,11 +320,11 @@ class Reader {
     }
 
     // The score line as the program writes it (single tabs, plain numbers of at most 9 digits, a
-    // one-character letter) read in one pass; false for anything else, which readScoreLine takes.
-    static bool readPlainScoreLine(std::string_view line, int32_t& number, int32_t& classIndex,
-                                   ScoreEntry& entry) {
-        const char* p = line.data();
-        const char* const end = p + line.size();
+    // one-character letter, ended by LF, CR LF or the end of the data) read in one pass from the
+    // line's first byte; the start of the next line, or nullptr for anything else, which
+    // readScoreLine takes.
+    static const char* readPlainScoreLine(const char* p, const char* const end, int32_t& number,
+                                          int32_t& classIndex, ScoreEntry& entry) {
         auto integer = [&](int32_t& out) {
             const bool negative = p < end && *p == '-';
             if (negative)
@@ -332,12 +338,20 @@ class Reader {
         };
         auto tab = [&] { return p < end && *p++ == '\t'; };
         if (!integer(number) || !tab() || !integer(classIndex) || !tab())
-            return false;
-        if (p == end || *p == '\t')
-            return false;
+            return nullptr;
+        if (p == end || *p == '\t' || *p == '\n' || *p == '\r')
+            return nullptr;
         entry.placingLetter = fileLetter(*p++);
-        return tab() && integer(entry.placingScore) && tab() && integer(entry.reasonsScore) &&
-               tab() && integer(entry.questionsScore) && p == end;
+        if (!(tab() && integer(entry.placingScore) && tab() && integer(entry.reasonsScore) &&
+              tab() && integer(entry.questionsScore)))
+            return nullptr;
+        if (p == end)
+            return p;
+        if (*p == '\n')
+            return p + 1;
+        if (*p == '\r' && end - p >= 2 && p[1] == '\n')
+            return p + 2;
+        return nullptr;
     }
 
     LineCursor lines_;
@@ -389,7 +403,9 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     std::string bytes;
     // Read at most one byte past the largest contest so an oversized file is still refused.
     const size_t cap = kMaxFileBytes + 1;
-    bytes.resize(std::min<size_t>(static_cast<size_t>(std::max<off_t>(info.st_size, 0)), cap));
+    // One byte more than the file holds, so that its end shows without growing the buffer (which
+    // would copy the whole file and touch as much memory again).
+    bytes.resize(std::min<size_t>(static_cast<size_t>(std::max<off_t>(info.st_size, 0)) + 1, cap));
     size_t got = 0;
     for (;;) {
         if (got == bytes.size()) {

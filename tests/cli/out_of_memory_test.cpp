@@ -14,7 +14,8 @@ namespace {
 
 using testing::TempDir;
 
-// About 15 MB: 16000 contestants on 4000 teams, 50 classes, every score entered.
+// About 15 MB: 16000 contestants on 4000 teams, 50 classes, every score entered. Under a limit of
+// 24 MB (the tool itself needs less than 8) it cannot be read.
 ContestDocument largeContest() {
     ContestDocument doc;
     resetToDefaults(doc, "March 05, 2009");
@@ -56,7 +57,7 @@ TEST(OutOfMemory, TheBatchToolSaysSoInOneLineAndExitsWithOne) {
     testing::writeFileBytes(path, bytes);
     for (const std::string command : {"check", "report total-summary", "rescore"}) {
         SCOPED_TRACE(command);
-        const LimitedRun run = runLimited(command + " " + path, 60 * 1024, dir);
+        const LimitedRun run = runLimited(command + " " + path, 24 * 1024, dir);
         if (run.err.find("Sanitizer") != std::string::npos)
             GTEST_SKIP() << "a sanitizer build cannot run under a memory limit";
         EXPECT_EQ(run.code, 1) << run.err;
