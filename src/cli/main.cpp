@@ -44,6 +44,8 @@ int main(int argc, char** argv) try {
     addPagesCommand(app);
     addDialogCommand(app);
     addGenerateReasonsOrderCommand(app);
+    addVersionsCommand(app);
+    addRestoreCommand(app);
 
     // Set after the commands, which would otherwise inherit it.
     app.footer(reportList());
