@@ -12,6 +12,7 @@
 #include "app/menu_table.h"
 #include "app/qt_text.h"
 #include "app/report_printer.h"
+#include "app/restore_version_command.h"
 #include "app/shell_resources.h"
 #include "app/window_title.h"
 #include "dialogs/dialog_catalog.h"
@@ -234,6 +235,14 @@ void MainWindow::runMenuCommand(int id) {
             break;
         case command::kAbout:
             runAboutBox(this);
+            refresh();
+            break;
+        case command::kRestorePreviousVersion:
+            // The restored contest opens as Open Contest leaves one: titled, over the welcome text.
+            if (restorePreviousVersionCommand(this, session_)) {
+                setTitle(true);
+                report_.setWelcome();
+            }
             refresh();
             break;
         default:
