@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "file/contest_format.h"
 #include "file/contest_limits.h"
@@ -18,6 +19,7 @@ const char* const kCorruptFileCaption = "Error!";
 const char* const kWrongScoreCountMessage =
     "Number of scores in the file is not correct.  None read.";
 const char* const kWrongScoreCountCaption = "Information";
+const char* const kNotEnoughMemoryMessage = "There is not enough memory to read this contest file.";
 
 namespace {
 
@@ -380,6 +382,10 @@ std::optional<ReadFailure> parseContest(std::string_view bytes, ContestDocument&
     } catch (const Corrupt&) {
         resetToDefaults(doc, today);
         return ReadFailure{kCorruptFileMessage, kCorruptFileCaption};
+    } catch (const std::bad_alloc&) {
+        // Resetting frees what the partial read built.
+        resetToDefaults(doc, today);
+        return ReadFailure{kNotEnoughMemoryMessage, "Error"};
     }
 }
 
