@@ -63,11 +63,14 @@ class QtScriptShell : public ScriptShell, public DialogRunner {
 
 int runDialogScriptCommand(const std::vector<std::string>& args) {
     std::string out;
-    const auto code = runDialogScript(args, std::cin, out, [](ScriptPlayer& player) {
-        return std::make_unique<QtScriptShell>(player);
-    });
+    const auto call = parseDialogScriptArgs(args);
+    const auto code = call ? runDialogScript(*call, std::cin, out,
+                                             [](ScriptPlayer& player) {
+                                                 return std::make_unique<QtScriptShell>(player);
+                                             })
+                           : std::nullopt;
     if (!code) {
-        std::fprintf(stderr, "usage: scoralis %s\n", dialogScriptUsage().c_str());
+        std::fprintf(stderr, "usage: %s\n", dialogScriptUsage("scoralis").c_str());
         return 2;
     }
     std::fwrite(out.data(), 1, out.size(), stdout);

@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/script_host.h"
 #include "script/dialog_script_run.h"
@@ -10,6 +11,10 @@
 namespace scoralis::cli {
 
 namespace {
+
+std::string dialogUsage() {
+    return dialogScriptUsage("scoralis-cli");
+}
 
 class MemoryScriptShell : public ScriptShell, public DialogRunner {
   public:
@@ -25,17 +30,38 @@ class MemoryScriptShell : public ScriptShell, public DialogRunner {
     ScriptPlayer& player_;
 };
 
-}  // namespace
-
-int runDialog(const Args& args) {
+int runDialog(const std::string& name, const std::string& path, bool fresh) {
     std::string out;
-    const auto code = runDialogScript(args, std::cin, out, [](ScriptPlayer& player) {
+    const auto code = runDialogScript({name, path, fresh}, std::cin, out, [](ScriptPlayer& player) {
         return std::make_unique<MemoryScriptShell>(player);
     });
     if (!code)
-        return usage("scoralis-cli " + dialogScriptUsage());
+        return usage(dialogUsage());
     writeOut(out);
     return *code;
+}
+
+struct DialogLine {
+    std::string name;
+    std::string path;
+    bool fresh = false;
+};
+
+}  // namespace
+
+void addDialogCommand(CLI::App& app) {
+    auto line = std::make_shared<DialogLine>();
+    CLI::App* command = addCommand(
+        app, "dialog", "play a dialog script given on standard input",
+        [](const std::string&) { return dialogUsage(); },
+        [line](CLI::App& self) {
+            if (line->path.empty() || !self.remaining().empty())
+                return usageOf(self);
+            return runDialog(line->name, line->path, line->fresh);
+        });
+    command->add_option("DIALOG", line->name, "the dialog, by its name");
+    command->add_option("CONTEST", line->path, "the contest file (.scl)");
+    command->add_flag("--new", line->fresh, "start from a new contest saved as CONTEST");
 }
 
 }  // namespace scoralis::cli

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/flat_map.h"
 #include "model/placing.h"
 #include "reasons/reasons_order.h"
 
@@ -67,7 +68,8 @@ struct ScoreEntry {
     friend bool operator==(const ScoreEntry&, const ScoreEntry&) = default;
 };
 
-using ScoreMap = std::map<int32_t, ScoreEntry>;  // class index -> entry
+// class index -> entry; one contestant's entries lie side by side (see FlatMap on references)
+using ScoreMap = FlatMap<int32_t, ScoreEntry>;
 
 struct ContestDocument {
     ContestSettings settings;
@@ -75,8 +77,11 @@ struct ContestDocument {
     std::vector<ContestClass> classes;
     std::map<std::string, Team> teams;          // byte-wise order of names
     std::map<int32_t, Contestant> contestants;  // ascending number
-    std::map<int32_t, ScoreMap> scores;         // contestant number -> class index -> entry
-    std::vector<char> groupLetters;             // 'A' .. 'A' + numGroups - 1
+    // contestant number -> class index -> entry. A sorted vector too: adding a contestant moves
+    // the ScoreMaps after it (a reference to a ScoreMap lasts until the next insertion), while
+    // the entries inside them stay where they are.
+    FlatMap<int32_t, ScoreMap> scores;
+    std::vector<char> groupLetters;  // 'A' .. 'A' + numGroups - 1
     int32_t nextContestantNumber = 101;
     char nextGroupLetter = 'A';
     ReasonsOrder reasonsOrder;

@@ -5,36 +5,40 @@
 
 namespace scoralis {
 
-std::string dialogScriptUsage() {
-    std::string text = "dialog DIALOG CONTEST.scl [--new] < SCRIPT (dialogs:";
+std::string dialogScriptUsage(const std::string& program) {
+    std::string text = program + " dialog DIALOG CONTEST.scl [--new] < SCRIPT (dialogs:";
     for (const auto& command : dialogCatalog().commands())
         text += " " + command.name;
     return text + ")";
 }
 
-std::optional<int> runDialogScript(const std::vector<std::string>& args, std::istream& script,
-                                   std::string& out, const ScriptShellFactory& makeShell) {
-    std::string name;
-    std::string path;
-    bool fresh = false;
+std::optional<DialogScriptCall> parseDialogScriptArgs(const std::vector<std::string>& args) {
+    DialogScriptCall call;
     for (const auto& arg : args) {
         if (arg == "--new") {
-            fresh = true;
+            call.fresh = true;
         } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
             return std::nullopt;
-        } else if (name.empty()) {
-            name = arg;
-        } else if (path.empty()) {
-            path = arg;
+        } else if (call.dialog.empty()) {
+            call.dialog = arg;
+        } else if (call.contestPath.empty()) {
+            call.contestPath = arg;
         } else {
             return std::nullopt;
         }
     }
-    if (path.empty())
+    if (call.contestPath.empty())
         return std::nullopt;
-    const DialogCommand* command = dialogCatalog().findByName(name);
+    return call;
+}
+
+std::optional<int> runDialogScript(const DialogScriptCall& call, std::istream& script,
+                                   std::string& out, const ScriptShellFactory& makeShell) {
+    const DialogCommand* command = dialogCatalog().findByName(call.dialog);
     if (!command)
         return std::nullopt;
+    const std::string& path = call.contestPath;
+    const bool fresh = call.fresh;
 
     ContestDocument document;
     ReportText report;

@@ -29,12 +29,23 @@ class ScriptShell {
 
 using ScriptShellFactory = std::function<std::unique_ptr<ScriptShell>(ScriptPlayer& player)>;
 
+// What to run: the dialog by its catalogue name, the contest file, and whether to start from a
+// new contest (saved as that file) instead of reading it.
+struct DialogScriptCall {
+    std::string dialog;
+    std::string contestPath;
+    bool fresh = false;
+};
+
+// DIALOG CONTEST.scl [--new], in any order of the flag; nothing when the words are wrong.
+std::optional<DialogScriptCall> parseDialogScriptArgs(const std::vector<std::string>& args);
+
 // Runs the command; out gets the log and the report left behind. The exit code (0 done, 1 the
-// contest was refused or not saved, 2 the script was wrong), or nothing for wrong arguments.
-std::optional<int> runDialogScript(const std::vector<std::string>& args, std::istream& script,
+// contest was refused or not saved, 2 the script was wrong), or nothing for an unknown dialog.
+std::optional<int> runDialogScript(const DialogScriptCall& call, std::istream& script,
                                    std::string& out, const ScriptShellFactory& makeShell);
 
-// "DIALOG CONTEST.scl [--new] < SCRIPT (dialogs: ...)", after the program's name.
-std::string dialogScriptUsage();
+// "PROGRAM dialog DIALOG CONTEST.scl [--new] < SCRIPT (dialogs: ...)".
+std::string dialogScriptUsage(const std::string& program);
 
 }  // namespace scoralis

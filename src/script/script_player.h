@@ -6,7 +6,8 @@
 // script gives the same output in both.
 //
 // Actions: type ID TEXT, click ID, select ID K, toggle ID K, key ID down|up, focus ID, blur ID,
-// enter, escape, close, answer ok|cancel|yes|no, saveas PATH, saveas-cancel, show ID; "#" starts a comment.
+// enter, escape, close, answer ok|cancel|yes|no, saveas PATH, saveas-cancel, show ID; "#" starts a
+// comment.
 
 #include <deque>
 #include <istream>
