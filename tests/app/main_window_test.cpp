@@ -146,13 +146,21 @@ TEST_F(MainWindowTest, CommandLineNamingNoFileFallsBackToANewContest) {
 
 TEST_F(MainWindowTest, FileCommandsSetTheTitle) {
     testing::TempDir dir;
-    // Cancelling Open leaves a default contest with an empty path in the title.
+    // Cancelling Open leaves the contest, its report and the title as they were.
     window.openAtStart(kSample);
+    window.runCommand(32801);  // High Team Overall
+    const QString sampleTitle = window.windowTitle();
+    const std::string sampleReport = report();
     window.runCommand(32772);
     ASSERT_EQ(fileChooserHook().openRequests.size(), 1u);
     EXPECT_EQ(fileChooserHook().openRequests[0].filters[0].pattern, "*.scl");
-    EXPECT_EQ(window.windowTitle(), "Scoralis -  - Judging Contest");
-    EXPECT_EQ(window.session().document.settings.contestName, "Judging Contest");
+    EXPECT_EQ(window.windowTitle(), sampleTitle);
+    EXPECT_EQ(window.session().currentPath, kSample);
+    EXPECT_EQ(report(), sampleReport);
+    EXPECT_EQ(window.session().document.settings.contestName,
+              "Tri-County Livestock Judging Contest");
+    window.runCommand(32771);
+    EXPECT_EQ(window.windowTitle(), "Scoralis");
 
     // Save asks for a name when there is none; the chooser never prompts before replacing.
     const std::string saved = dir.file("saved.scl");
@@ -166,10 +174,20 @@ TEST_F(MainWindowTest, FileCommandsSetTheTitle) {
     window.runCommand(32773);  // a current path: no question
     EXPECT_EQ(fileChooserHook().saveRequests.size(), 1u);
 
-    // Save As always asks; cancelled, the contest has no file and the title an empty path.
+    // Save As always asks; cancelled, or refused by the file system, the contest keeps its file
+    // and the title names it.
+    const QString savedTitle = window.windowTitle();
     window.runCommand(32774);
     EXPECT_EQ(fileChooserHook().saveRequests.size(), 2u);
-    EXPECT_EQ(window.windowTitle(), "Scoralis -  - Judging Contest");
+    EXPECT_EQ(window.windowTitle(), savedTitle);
+    fileChooserHook().answers.push_back(dir.file("no/such/folder/other.scl"));
+    window.runCommand(32774);
+    EXPECT_EQ(fileChooserHook().saveRequests.size(), 3u);
+    ASSERT_EQ(messageBoxHook().shown.size(), 1u);
+    EXPECT_EQ(messageBoxHook().shown[0].caption, "File Save Error");
+    messageBoxHook().shown.clear();
+    EXPECT_EQ(window.windowTitle(), savedTitle);
+    EXPECT_EQ(window.session().currentPath, saved);
 
     window.runCommand(32771);
     EXPECT_EQ(window.windowTitle(), "Scoralis");
