@@ -42,6 +42,10 @@ void setSaveFaultHookForTesting(SaveFaultHook hook) {
     faultHook = hook;
 }
 
+bool saveStepRefused(SaveStep step) {
+    return faulted(step);
+}
+
 bool writeFileAtomically(const std::string& path, std::string_view bytes) {
     if (path.empty())
         return false;

@@ -14,7 +14,7 @@ std::string optionalNumber(const std::optional<int32_t>& value) {
 
 void appendCard(ReportText& report, const ContestantCard& card) {
     report.appendf("Contestant %d  %s\n", card.number, card.name.c_str());
-    report.appendf("Team:      %s\n", card.team.empty() ? "Individual" : card.team.c_str());
+    report.appendf("Team:      %s\n", card.onTeam ? card.team.c_str() : "Individual");
     report.appendf("Group:     %c\n\n", card.group);
     report.appendf("%3.3s  %-20.20s  %-12.12s  %-11.11s  %-11.11s  %5.5s  %5.5s  %5.5s  %5.5s\n",
                    "No.", "Class", "Category", "Official", "Placing", "Plc", "Rsn", "Que", "Total");

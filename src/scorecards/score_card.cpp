@@ -45,6 +45,7 @@ ContestantCard buildContestantCard(const ContestDocument& doc, const IndividualR
     ContestantCard card;
     card.number = number;
     card.name = contestantName(doc, number);
+    card.onTeam = teams.teamOf(number) != nullptr;
     card.team = teams.teamNameOf(number);
     const auto contestant = doc.contestants.find(number);
     card.group = contestant != doc.contestants.end() ? contestant->second.group

@@ -33,7 +33,8 @@ struct CardPlace {
 struct ContestantCard {
     int32_t number = 0;
     std::string name;
-    std::string team;  // empty for a contestant on no team
+    bool onTeam = false;
+    std::string team;  // the first team holding the number (a team's name can be empty)
     char group = 'A';
     std::vector<CardClassLine> classes;
     std::array<int32_t, 4> totals{};  // by kind: Overall, Placings, Reasons, Questions
