@@ -3,16 +3,19 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <unistd.h>
 #include <algorithm>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <new>
 #include <optional>
 #include <string>
 
 #include "bench/large_contest.h"
+#include "export/html_site.h"
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
 #include "model/placing.h"
@@ -168,6 +171,45 @@ void registerAll() {
                 })
                 ->Unit(benchmark::kMillisecond);
         }
+
+        // Every card at once, as Print or the view takes them (the catalogue's own sample is one
+        // team's).
+        for (const char* cards : {"contestant-score-cards", "team-score-cards"}) {
+            const ReportEntry* e = reportCatalog().find(cards);
+            benchmark::RegisterBenchmark(
+                (std::string("every-card-") + cards + "/" + size.name).c_str(),
+                [sz, e](benchmark::State& state) {
+                    const Fixture& f = fixture(*sz);
+                    ReportText report;
+                    for (auto _ : state)
+                        e->run(f.doc, ReportArgs{}, report);
+                    setCounters(state, static_cast<double>(lineCount(report.text())), 0, 0);
+                })
+                ->Unit(benchmark::kMillisecond);
+        }
+        benchmark::RegisterBenchmark(
+            (std::string("export-html/") + size.name).c_str(),
+            [sz](benchmark::State& state) {
+                const Fixture& f = fixture(*sz);
+                const std::filesystem::path folder =
+                    std::filesystem::temp_directory_path() /
+                    ("scoralis-bench-site-" + std::to_string(::getpid()));
+                uintmax_t bytes = 0;
+                for (auto _ : state) {
+                    if (!exportHtmlSite(f.doc, folder.string(), false).ok)
+                        state.SkipWithError("the site could not be written");
+                    state.PauseTiming();
+                    bytes = 0;
+                    for (const auto& page : std::filesystem::directory_iterator(folder))
+                        bytes += page.file_size();
+                    std::filesystem::remove_all(folder);
+                    state.ResumeTiming();
+                }
+                state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                                        static_cast<int64_t>(bytes));
+                setCounters(state, 0, static_cast<double>(bytes) / 1e6, 0);
+            })
+            ->Unit(benchmark::kMillisecond);
     }
 }
 

@@ -87,7 +87,8 @@ const char* const kExpectedMenus[] = {
     "&Results Reports|32796 High Individual &Overall|32799 High Individual &Placings|"
     "32798 High Individual &Reasons|32827 High Individual &Questions|-|32801 High Team &Overall|"
     "32804 High Team &Placings|32803 High Team &Reasons|32830 High Team &Questions|-|"
-    "32800 &Custom/Category Report|-|32810 &Total Summary Report",
+    "32800 &Custom/Category Report|-|32810 &Total Summary Report|-|32880 Contestant Score &Cards|"
+    "32881 Team Score C&ards",
     "&Verification Reports|32862 &Round Verification Report|-|32846 Verify &Letter Scores|"
     "32847 Verify &Placings By Team|32848 Verify &Questions Scores|-|32844 &Verify Reasons Scores|"
     "32845 Reasons Scores By Tea&m|-|32849 &Zero Scores Report|32850 Z&ero Reasons Report|"
