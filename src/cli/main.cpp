@@ -33,6 +33,10 @@ const Command kCommands[] = {
     {"generate-reasons-order",
      "generate-reasons-order CONTEST.scl [--seed N]   deal the reasons order, save, show it",
      runGenerateReasonsOrder},
+    {"export",
+     "export html|csv|xlsx CONTEST.scl --out TARGET [--force]   the results as a site, CSV "
+     "files or a workbook",
+     runExport},
 };
 
 void printHelp() {
