@@ -49,7 +49,10 @@ std::string SheetNames::take(std::string_view wanted) {
     for (int n = 2; std::find(taken_.begin(), taken_.end(), lowerAscii(name)) != taken_.end();
          ++n) {
         const std::string suffix = " (" + std::to_string(n) + ")";
-        name = firstCharacters(base, kMostCharacters - suffix.size()) + suffix;
+        std::string cut = firstCharacters(base, kMostCharacters - suffix.size());
+        while (!cut.empty() && cut.back() == ' ')
+            cut.pop_back();
+        name = cut + suffix;
     }
     taken_.push_back(lowerAscii(name));
     return name;
