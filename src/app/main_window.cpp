@@ -7,6 +7,7 @@
 #include "app/about_box.h"
 #include "app/clipboard_copy.h"
 #include "app/dialog_commands.h"
+#include "app/export_results.h"
 #include "app/help_manual.h"
 #include "app/menu_table.h"
 #include "app/qt_text.h"
@@ -195,6 +196,10 @@ void MainWindow::runCommand(int id) {
             break;
         case command::kSaveReportToFile:
             saveReportToFile(session_);
+            refresh();
+            break;
+        case command::kExportResults:
+            runExportResults(this, session_);
             refresh();
             break;
         case command::kExit:

@@ -4,9 +4,7 @@
 
 #include "cli/cli_session.h"
 #include "cli/commands.h"
-#include "export/csv_export.h"
-#include "export/html_site.h"
-#include "export/xlsx_export.h"
+#include "export/export_format.h"
 
 namespace scoralis::cli {
 
@@ -35,13 +33,13 @@ int runExport(const Args& args) {
     }
     if (positional.size() != 2 || out == nullptr || out->empty())
         return usage(kExportUsage);
-    const std::string& format = positional[0];
-    if (format != "html" && format != "csv" && format != "xlsx")
-        return usage(std::string(kExportUsage) + " (unknown format \"" + format + "\")");
+    const std::optional<ExportFormat> format = exportFormatNamed(positional[0]);
+    if (!format)
+        return usage(std::string(kExportUsage) + " (unknown format \"" + positional[0] + "\")");
 
     // A workbook replaces one file; like the folders, an existing one only when asked to.
     struct stat existing {};
-    if (format == "xlsx" && !force && ::stat(out->c_str(), &existing) == 0) {
+    if (!exportWritesFolder(*format) && !force && ::stat(out->c_str(), &existing) == 0) {
         std::fprintf(stderr, "%s exists; --force replaces it.\n", out->c_str());
         return 1;
     }
@@ -49,9 +47,7 @@ int runExport(const Args& args) {
     CliSession cli;
     if (!cli.open(positional[1]))
         return 1;
-    const ExportOutcome outcome = format == "html"  ? exportHtmlSite(cli.document, *out, force)
-                                  : format == "csv" ? exportCsv(cli.document, *out, force)
-                                                    : exportXlsx(cli.document, *out);
+    const ExportOutcome outcome = writeExport(cli.document, *format, *out, force);
     if (!outcome.ok) {
         std::fprintf(stderr, "%s\n", outcome.message.c_str());
         return 1;
