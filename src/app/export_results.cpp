@@ -126,7 +126,7 @@ void runExportResults(QWidget* owner, Session& session) {
     bool force = false;
     if (exportWritesFolder(*format) && holdsAnything(*target)) {
         if (session.messages.show("The folder " + pathText(*target) +
-                                      " is not empty.  Replace the earlier export in it?",
+                                      " is not empty.  Replace its contents with the export?",
                                   "Warning", MessageButtons::OkCancel,
                                   MessageAnswer::Cancel) != MessageAnswer::Ok)
             return;
@@ -135,6 +135,7 @@ void runExportResults(QWidget* owner, Session& session) {
 
     QProgressDialog progress(QStringLiteral("Writing the results..."), QString(), 0, 0, owner);
     progress.setWindowTitle(QString::fromLatin1(kCaption));
+    progress.setMinimumWidth(360);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
     progress.setAutoReset(false);

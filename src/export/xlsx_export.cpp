@@ -180,7 +180,9 @@ ExportOutcome exportXlsx(const ContestDocument& doc, const std::string& file,
     if (book == nullptr)
         return {false, "Could not start the workbook " + file + "."};
 
-    TableProgress rows(progress, resultRowCount(doc, true));
+    // Packing the sheets into the archive at the close takes about as long as writing the rows,
+    // so the rows fill the first half of the bar.
+    TableProgress rows(progress, 2 * resultRowCount(doc, true));
     WorkbookSink sink(book, rows);
     writeScoresTable(doc, sink);
     writeIndividualsTable(doc, sink);

@@ -167,7 +167,7 @@ TEST_F(ExportResultsTest, AFolderInUseIsReplacedOnlyWhenTheUserSaysSo) {
     exportAs(ExportFormat::Csv, target, false);
     ASSERT_EQ(messageBoxHook().shown.size(), 1u);
     EXPECT_EQ(messageBoxHook().shown[0].text,
-              "The folder " + target + " is not empty.  Replace the earlier export in it?");
+              "The folder " + target + " is not empty.  Replace its contents with the export?");
     EXPECT_EQ(messageBoxHook().shown[0].buttons, MessageButtons::OkCancel);
     EXPECT_EQ(messageBoxHook().shown[0].defaultAnswer, MessageAnswer::Cancel);
     EXPECT_EQ(readFileBytes(target + "/scores.csv"), "earlier\r\n");
