@@ -91,12 +91,17 @@ TEST(ExportCli, AContestThatCanNotBeReadExitsOne) {
     }
 }
 
-TEST(ExportCli, HelpListsTheCommand) {
-    const CliRun run = runCli("--help");
+TEST(ExportCli, HelpListsTheCommandAndItsOptions) {
+    CliRun run = runCli("--help");
     EXPECT_EQ(run.code, 0);
-    EXPECT_NE(run.out.find("scoralis-cli export html|csv|xlsx CONTEST.scl --out TARGET [--force]"),
+    EXPECT_NE(run.out.find("export"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("a site (html), CSV files (csv) or a workbook (xlsx)"),
               std::string::npos)
         << run.out;
+    run = runCli("export --help");
+    EXPECT_EQ(run.code, 0);
+    for (const char* part : {"FORMAT", "CONTEST", "--out", "--force"})
+        EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
 }
 
 }  // namespace
