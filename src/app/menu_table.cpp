@@ -13,6 +13,7 @@ const std::vector<Menu>& menuTable() {
           {32805, "&Print"},
           {32811, "Print S&mall Font"},
           {32832, "Save Report To &File"},
+          {33017, "&Export Results..."},
           {0, nullptr},
           {105, "E&xit"},
           {0, nullptr},
