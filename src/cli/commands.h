@@ -16,6 +16,8 @@ int runPages(const Args& args);
 // Plays a dialog script from standard input; also 2 when the script is wrong.
 int runDialog(const Args& args);
 int runGenerateReasonsOrder(const Args& args);
+int runImportScores(const Args& args);
+int runMerge(const Args& args);
 
 // Writes bytes to standard output unchanged.
 void writeOut(const std::string& bytes);

@@ -33,6 +33,14 @@ const Command kCommands[] = {
     {"generate-reasons-order",
      "generate-reasons-order CONTEST.scl [--seed N]   deal the reasons order, save, show it",
      runGenerateReasonsOrder},
+    {"import-scores",
+     "import-scores CONTEST.scl SCORES.csv [--dry-run] [--replace]   store the scores of a CSV "
+     "file, all or nothing",
+     runImportScores},
+    {"merge",
+     "merge BASE.scl STATION.scl [STATION.scl ...] --out MERGED.scl [--prefer STATION.scl]   "
+     "merge the scores of data-entry stations",
+     runMerge},
 };
 
 void printHelp() {
