@@ -79,7 +79,7 @@ int runImportScores(const Args& args) {
         std::printf("%s; %s unchanged\n", summary.c_str(), contest.c_str());
         return 0;
     }
-    applyScoreChanges(cli.document, plan.changes);
+    applyScoreImport(cli.document, plan);
     if (!saveContest(cli.session, false))
         return 1;
     std::printf("%s; saved %s\n", summary.c_str(), contest.c_str());

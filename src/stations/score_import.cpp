@@ -360,6 +360,13 @@ ScoreImportPlan planScoreImport(const ContestDocument& doc, std::string_view csv
     return plan;
 }
 
+bool applyScoreImport(ContestDocument& doc, const ScoreImportPlan& plan) {
+    if (!plan.accepted())
+        return false;
+    applyScoreChanges(doc, plan.changes);
+    return true;
+}
+
 std::string importSummary(const ScoreImportPlan& plan) {
     char text[200];
     std::snprintf(text, sizeof text,

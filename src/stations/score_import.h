@@ -29,6 +29,10 @@ struct ScoreImportPlan {
 // one already entered is changed; without it such a row is refused.
 ScoreImportPlan planScoreImport(const ContestDocument& doc, std::string_view csv, bool replace);
 
+// Stores the plan's changes as the score-entry dialogs store them; stores nothing when any row
+// was refused. True when stored.
+bool applyScoreImport(ContestDocument& doc, const ScoreImportPlan& plan);
+
 // "12 rows read, 30 scores added, 2 changed, 4 already equal".
 std::string importSummary(const ScoreImportPlan& plan);
 

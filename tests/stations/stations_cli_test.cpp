@@ -137,6 +137,27 @@ TEST(ImportScoresCommand, TheExportedScoresImportBackUnchanged) {
     EXPECT_EQ(readFileBytes(contest), before);
 }
 
+TEST(ImportScoresCommand, TheSampleScansCorrectTwoScoresOfTheSample) {
+    TempDir dir;
+    const std::string contest = dir.file("c.scl");
+    const std::string scans = std::string(SCORALIS_SOURCE_DIR) + "/examples/sample-scans.csv";
+    writeFileBytes(contest, readFileBytes(kSample));
+    const CliRun refused = runCli("import-scores " + contest + " " + scans);
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err, scans +
+                               ":3: contestant 106 class 1 placing is D, the file has B "
+                               "(--replace changes it)\n" +
+                               scans +
+                               ":25: contestant 111 class 2 reasons is 38, the file has 40 "
+                               "(--replace changes it)\n");
+    const CliRun run = runCli("import-scores " + contest + " " + scans + " --replace");
+    EXPECT_EQ(run.code, 0) << run.err;
+    ContestDocument expected = readBack(kSample);
+    storePlacing(expected, 106, 0, 'B');
+    storeScore(expected, 111, 1).reasonsScore = 40;
+    EXPECT_EQ(readFileBytes(contest), contestBytes(expected));
+}
+
 TEST(ImportScoresCommand, WrongUsage) {
     for (const std::string arguments :
          {"import-scores", "import-scores a.scl", "import-scores a.scl b.csv c.csv",
