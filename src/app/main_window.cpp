@@ -12,6 +12,7 @@
 #include "app/qt_text.h"
 #include "app/report_printer.h"
 #include "app/shell_resources.h"
+#include "app/station_commands.h"
 #include "app/window_title.h"
 #include "dialogs/dialog_catalog.h"
 #include "dialogs/reasons_by_group_dialog.h"
@@ -223,6 +224,15 @@ void MainWindow::runCommand(int id) {
         case command::kAbout:
             runAboutBox(this);
             refresh();
+            break;
+        case command::kImportScores:
+        case command::kMergeStations:
+            // A choice that was cancelled leaves the report as it was.
+            if (id == command::kImportScores ? importScoresCommand(this, session_)
+                                             : mergeStationsCommand(this, session_)) {
+                setTitle(true);
+                refresh();
+            }
             break;
         default:
             // The other dialogs: reasons order editor, score entry, custom report, sheets, rounds.

@@ -28,6 +28,10 @@ QStringList nameFiltersOf(const FileChooserRequest& request);
 // The default extension is added when the last part of the name has none.
 std::string withDefaultExtension(const std::string& path, const std::string& extension);
 
+// Several files chosen at once (the station files of a merge). While the hook is armed the next
+// queued answer is taken, its paths separated by line feeds; nothing when cancelled.
+std::vector<std::string> chooseOpenFiles(QWidget* owner, const FileChooserRequest& request);
+
 class QtFileChooser : public FileChooser {
   public:
     explicit QtFileChooser(QWidget* owner) : owner_(owner) {}
