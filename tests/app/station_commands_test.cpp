@@ -11,9 +11,13 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <cctype>
+#include <cstring>
 #include <functional>
+#include <map>
 
 #include "app/main_window.h"
+#include "app/menu_table.h"
 #include "app/qt_file_chooser.h"
 #include "app/qt_message_boxes.h"
 #include "app/station_commands.h"
@@ -200,6 +204,28 @@ TEST_F(StationCommandsTest, CancellingTheChooserOpensNothing) {
         const Seen seen = runPreview(window, id, [](QDialog& d) { d.reject(); });
         EXPECT_FALSE(seen.found) << id;
     }
+}
+
+// A mnemonic shared by two items of a menu only moves between them: the new items must not take
+// the key of an item that used to open at once.
+TEST(StationMenuItems, TakeNoMnemonicOfAnotherItem) {
+    auto keyOf = [](const char* text) {
+        const char* amp = std::strchr(text, '&');
+        return amp && amp[1] ? std::tolower(static_cast<unsigned char>(amp[1])) : 0;
+    };
+    int checked = 0;
+    for (const Menu& menu : menuTable())
+        for (const MenuItem& item : menu.items) {
+            if (item.id != command::kImportScores && item.id != command::kMergeStations)
+                continue;
+            ++checked;
+            for (const MenuItem& other : menu.items) {
+                if (other.text && other.id != item.id)
+                    EXPECT_NE(keyOf(other.text), keyOf(item.text))
+                        << item.text << ", " << other.text;
+            }
+        }
+    EXPECT_EQ(checked, 2);
 }
 
 }  // namespace
