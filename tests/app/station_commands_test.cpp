@@ -220,9 +220,10 @@ TEST(StationMenuItems, TakeNoMnemonicOfAnotherItem) {
                 continue;
             ++checked;
             for (const MenuItem& other : menu.items) {
-                if (other.text && other.id != item.id)
+                if (other.text && other.id != item.id) {
                     EXPECT_NE(keyOf(other.text), keyOf(item.text))
                         << item.text << ", " << other.text;
+                }
             }
         }
     EXPECT_EQ(checked, 2);
