@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cli/cli_session.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
@@ -36,7 +37,9 @@ bool sameFile(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-int runImportScores(const Args& args) {
+namespace {
+
+int runImportScores(const std::vector<std::string>& args) {
     std::vector<std::string> paths;
     bool dryRun = false, replace = false;
     for (const auto& arg : args) {
@@ -86,7 +89,7 @@ int runImportScores(const Args& args) {
     return 0;
 }
 
-int runMerge(const Args& args) {
+int runMerge(const std::vector<std::string>& args) {
     std::vector<std::string> paths;
     std::string out, prefer;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -148,6 +151,20 @@ int runMerge(const Args& args) {
         return 1;
     std::printf("%s; saved %s\n", summary.c_str(), out.c_str());
     return 0;
+}
+
+}  // namespace
+
+void addImportScoresCommand(CLI::App& app) {
+    addCommand(app, "import-scores", "store the scores of a CSV file, all or nothing",
+               usageWithReason(kImportUsage),
+               [](CLI::App& self) { return runImportScores(self.remaining()); });
+}
+
+void addMergeCommand(CLI::App& app) {
+    addCommand(app, "merge", "merge the scores keyed at several data-entry stations",
+               usageWithReason(kMergeUsage),
+               [](CLI::App& self) { return runMerge(self.remaining()); });
 }
 
 }  // namespace scoralis::cli
