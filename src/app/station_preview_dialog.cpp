@@ -6,10 +6,37 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace scoralis {
+
+void PreviewRowsModel::setRows(std::vector<QStringList> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+int PreviewRowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int PreviewRowsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(headers_.size());
+}
+
+QVariant PreviewRowsModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    const QStringList& row = rows_[static_cast<size_t>(index.row())];
+    return index.column() < row.size() ? row[index.column()] : QString();
+}
+
+QVariant PreviewRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section >= headers_.size())
+        return {};
+    return headers_[section];
+}
 
 StationPreviewDialog::StationPreviewDialog(QWidget* owner, const QString& title,
                                            const QStringList& headers, const QString& choiceLabel,
@@ -33,9 +60,10 @@ StationPreviewDialog::StationPreviewDialog(QWidget* owner, const QString& title,
         layout->addLayout(form);
         connect(choice_, &QComboBox::currentIndexChanged, this, &StationPreviewDialog::showPreview);
     }
-    table_ = new QTableWidget(0, static_cast<int>(headers.size()), this);
+    table_ = new QTableView(this);
     table_->setObjectName("problems");
-    table_->setHorizontalHeaderLabels(headers);
+    rows_ = new PreviewRowsModel(headers, this);
+    table_->setModel(rows_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
@@ -60,10 +88,9 @@ int StationPreviewDialog::choice() const {
 void StationPreviewDialog::showPreview() {
     const Preview preview = preview_(choice());
     counts_->setText(preview.counts);
-    table_->setRowCount(static_cast<int>(preview.rows.size()));
-    for (size_t r = 0; r < preview.rows.size(); ++r)
-        for (int c = 0; c < preview.rows[r].size() && c < table_->columnCount(); ++c)
-            table_->setItem(static_cast<int>(r), c, new QTableWidgetItem(preview.rows[r][c]));
+    rows_->setRows(preview.rows);
+    // Sized by the first rows only: measuring every row of a long list would take seconds.
+    table_->horizontalHeader()->setResizeContentsPrecision(100);
     table_->resizeColumnsToContents();
     table_->horizontalHeader()->setStretchLastSection(true);
     apply_->setEnabled(preview.applicable);

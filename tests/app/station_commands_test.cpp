@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <cctype>
@@ -62,10 +62,11 @@ Seen runPreview(MainWindow& window, int commandId, std::function<void(QDialog&)>
         seen.found = true;
         seen.title = dialog->windowTitle();
         seen.counts = dialog->findChild<QLabel*>("counts")->text();
-        auto* table = dialog->findChild<QTableWidget*>("problems");
-        seen.rows = table->rowCount();
+        const QAbstractItemModel* rows = dialog->findChild<QTableView*>("problems")->model();
+        seen.rows = rows->rowCount();
         if (seen.rows > 0)
-            seen.firstRow = table->item(0, 0)->text() + " | " + table->item(0, 1)->text();
+            seen.firstRow =
+                rows->index(0, 0).data().toString() + " | " + rows->index(0, 1).data().toString();
         seen.applyEnabled = dialog->findChild<QPushButton*>("apply")->isEnabled();
         act(*dialog);
         watcher.stop();
