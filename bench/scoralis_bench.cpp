@@ -96,12 +96,11 @@ void setCounters(benchmark::State& state, double lines, double fileMb, double pe
     state.counters["peak_memory_ratio"] = peakMemoryRatio;
 }
 
-// Every stored score of the contest as a scanner would write it: one row per contestant and class.
+// Every stored score of the contest as the export writes it: one row per contestant and class,
+// vacant team slots included (their rows repeat what the slots hold).
 std::string scoresCsv(const ContestDocument& doc) {
     std::string csv = "contestant,class,placing,reasons,questions\r\n";
     for (const auto& [number, entries] : doc.scores) {
-        if (contestantName(doc, number).empty())
-            continue;
         for (const auto& [index, entry] : entries) {
             const ContestClass& cls = doc.classes[static_cast<size_t>(index)];
             csv += std::to_string(number) + "," + std::to_string(index + 1) + ",";
@@ -135,6 +134,8 @@ void registerStations(const Size* sz) {
                 state.ResumeTiming();
                 const ScoreImportPlan plan = planScoreImport(doc, csv, false);
                 applyScoreImport(doc, plan);
+                // The bytes the save writes; putting them on the disk is not counted.
+                benchmark::DoNotOptimize(formatContest(doc).size());
                 rows = plan.rowsRead;
                 state.PauseTiming();
                 doc = {};  // dropping the contest is not part of the import
@@ -163,7 +164,7 @@ void registerStations(const Size* sz) {
                 state.ResumeTiming();
                 const MergePlan plan = planMerge(files, std::nullopt);
                 applyScoreChanges(merged, plan.changes);
-                benchmark::DoNotOptimize(merged.scores.size());
+                benchmark::DoNotOptimize(formatContest(merged).size());
                 state.PauseTiming();
                 merged = {};
                 state.ResumeTiming();
