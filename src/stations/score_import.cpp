@@ -213,7 +213,12 @@ class RowChecker {
             problems_.push_back("no class");
             return std::nullopt;
         }
+        const auto named = classByName_.find(*cellText);
         if (const auto number = parseBoxNumber(*cellText)) {
+            // A number out of range may still be a class's name ("2024").
+            if (named != classByName_.end() &&
+                (*number < 1 || static_cast<size_t>(*number) > doc_.classes.size()))
+                return named->second;
             if (*number < 1 || static_cast<size_t>(*number) > doc_.classes.size()) {
                 problems_.push_back("class " + std::to_string(*number) +
                                     " does not exist (the contest has " +
@@ -222,12 +227,11 @@ class RowChecker {
             }
             return *number - 1;
         }
-        const auto found = classByName_.find(*cellText);
-        if (found == classByName_.end()) {
+        if (named == classByName_.end()) {
             problems_.push_back("no class is named " + quoted(*cellText));
             return std::nullopt;
         }
-        return found->second;
+        return named->second;
     }
 
     std::optional<int32_t> placing(const CsvRecord& record) {

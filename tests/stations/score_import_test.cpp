@@ -169,6 +169,18 @@ TEST(ScoreImport, FileShapesStoreWhatTheDialogsWouldStore) {
     }
 }
 
+TEST(ScoreImport, AClassNumberWinsOverANameAndANameOutOfTheNumbersStillCounts) {
+    ContestDocument doc = smallStationContest();
+    doc.classes[2].name = "2024";
+    doc.classes[0].name = "2";  // "2" still means the second class
+    const ScoreImportPlan plan =
+        planScoreImport(doc, "contestant,class,reasons,questions\n101,2024,,9\n101,2,8,\n", false);
+    ASSERT_TRUE(plan.accepted()) << refusals(plan);
+    applyScoreChanges(doc, plan.changes);
+    EXPECT_EQ(scoreOf(doc, 101, 2).questionsScore, 9);
+    EXPECT_EQ(scoreOf(doc, 101, 1).reasonsScore, 8);
+}
+
 TEST(ScoreImport, ReplaceChangesEnteredValuesAndScoresThemAgain) {
     ContestDocument doc = smallStationContest();
     const std::string csv = kHeader + "102,1,b,,\n102,2,,0,\n101,1,C,,\n";
