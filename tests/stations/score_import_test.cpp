@@ -77,7 +77,7 @@ TEST(ScoreImport, EveryBadRowIsRefusedWithItsReason) {
     }
 }
 
-TEST(ScoreImport, AHeaderWithoutTheNeededColumnsRefusesTheFile) {
+TEST(ScoreImport, WholeFileCases) {
     struct Case {
         std::string csv;
         std::string refused;
