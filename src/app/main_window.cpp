@@ -8,6 +8,7 @@
 #include "app/about_box.h"
 #include "app/clipboard_copy.h"
 #include "app/dialog_commands.h"
+#include "app/export_results.h"
 #include "app/help_manual.h"
 #include "app/menu_mnemonics.h"
 #include "app/menu_table.h"
@@ -15,6 +16,7 @@
 #include "app/report_printer.h"
 #include "app/restore_version_command.h"
 #include "app/shell_resources.h"
+#include "app/station_commands.h"
 #include "app/window_title.h"
 #include "dialogs/dialog_catalog.h"
 #include "dialogs/reasons_by_group_dialog.h"
@@ -218,6 +220,10 @@ void MainWindow::runMenuCommand(int id) {
             saveReportToFile(session_);
             refresh();
             break;
+        case command::kExportResults:
+            runExportResults(this, session_);
+            refresh();
+            break;
         case command::kExit:
             close();
             break;
@@ -252,6 +258,15 @@ void MainWindow::runMenuCommand(int id) {
                 report_.setWelcome();
             }
             refresh();
+            break;
+        case command::kImportScores:
+        case command::kMergeStations:
+            // A choice that was cancelled leaves the report as it was.
+            if (id == command::kImportScores ? importScoresCommand(this, session_)
+                                             : mergeStationsCommand(this, session_)) {
+                setTitle(true);
+                refresh();
+            }
             break;
         default:
             // The other dialogs: reasons order editor, score entry, custom report, sheets, rounds.

@@ -308,9 +308,9 @@ bool saveContest(Session& session, bool askForName) {
                               kFileSaveErrorCaption);
         return false;
     }
+    session.currentPath = path;
     if (!kept.ok)
         reportVersionNotKept(session, result.target);
-    session.currentPath = path;
     if (session.onSaved)
         session.onSaved(session.currentPath);
     return true;
