@@ -59,29 +59,25 @@ class BoxValidator : public QValidator {
     unsigned styles_;
 };
 
-// A one-line box that refuses a typed key it cannot take (a letter in a digits-only box) and
-// keeps its text and selection, as such a box does; the validator then only has pasted text to
-// mend.
-class BoxEdit : public QLineEdit {
+// Kept on a digits-only box: a typed key that is not a digit (a stray letter) is refused, and
+// the box keeps its text and selection, as such a box does; the validator then only has pasted
+// text to mend. A filter rather than a subclass, so that it goes on any line edit.
+class RefuseNonDigitKeys : public QObject {
   public:
-    BoxEdit(unsigned styles, QWidget* parent) : QLineEdit(parent), styles_(styles) {}
+    using QObject::QObject;
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        const auto mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-        const QString typed = event->text();
-        if ((styles_ & kStyleDigitsOnly) && mods == Qt::NoModifier && !typed.isEmpty() &&
-            typed[0].isPrint() && !std::all_of(typed.begin(), typed.end(), [](QChar c) {
-                return c >= u'0' && c <= u'9';
-            })) {
-            event->accept();
-            return;
-        }
-        QLineEdit::keyPressEvent(event);
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto mods = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        const QString typed = key->text();
+        const bool refused = mods == Qt::NoModifier && !typed.isEmpty() && typed[0].isPrint() &&
+                             !std::all_of(typed.begin(), typed.end(),
+                                          [](QChar c) { return c >= u'0' && c <= u'9'; });
+        return refused;
     }
-
-  private:
-    unsigned styles_;
 };
 
 // A list box for keyboard use. Focused with no line selected, it marks no line as current, so the
@@ -310,8 +306,10 @@ void QtDialogHost::build() {
                                      });
                     w = edit;
                 } else {
-                    auto* edit = new BoxEdit(c.styles, window_);
+                    auto* edit = new QLineEdit(window_);
                     edit->setValidator(new BoxValidator(c.styles, edit));
+                    if (c.styles & kStyleDigitsOnly)
+                        edit->installEventFilter(new RefuseNonDigitKeys(edit));
                     if (c.maxLength > 0)
                         edit->setMaxLength(static_cast<int>(c.maxLength));
                     edit->setReadOnly((c.styles & kStyleReadOnly) != 0);
