@@ -130,10 +130,15 @@ class ListBoxWidget : public QListWidget {
         handleInput([&] { QListWidget::mouseReleaseEvent(event); });
     }
     void focusInEvent(QFocusEvent* event) override {
+        // Qt makes the first line current when the list takes the focus without one; a
+        // multiple-selection list reports its current line as the one last clicked, so it
+        // keeps none as well.
+        const bool hadCurrent = currentIndex().isValid();
         QListWidget::focusInEvent(event);
-        if (selectionMode() == QAbstractItemView::SingleSelection && selectedItems().isEmpty()) {
+        const bool single = selectionMode() == QAbstractItemView::SingleSelection;
+        if ((single && selectedItems().isEmpty()) || (!single && !hadCurrent)) {
             const QSignalBlocker block(this);
-            setCurrentRow(-1);
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         }
     }
     void keyboardSearch(const QString& search) override {
