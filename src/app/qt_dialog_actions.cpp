@@ -138,8 +138,11 @@ void QtDialogActions::clickLine(int id, int index) {
 std::string QtDialogActions::select(int id, int index) {
     if (auto why = usable(id); !why.empty())
         return why;
-    if (!isList(host_.dialogTemplate().control(id)->kind))
+    const ControlTemplate* control = host_.dialogTemplate().control(id);
+    if (!isList(control->kind))
         return "control " + std::to_string(id) + " is not a list";
+    if (control->styles & kStyleMultiSelect)
+        return "control " + std::to_string(id) + " is a multiple-selection list";
     if (index < -1 || index >= host_.listCount(id))
         return "list " + std::to_string(id) + " has no line " + std::to_string(index);
     if (index < 0)

@@ -30,8 +30,10 @@ class DialogActions {
     // type: the box gets the focus, its text is selected and the keys are typed; an empty text
     // erases the box.
     virtual std::string type(int id, const std::string& text) = 0;
-    virtual std::string click(int id) = 0;              // a button, check box or radio button
-    virtual std::string select(int id, int index) = 0;  // a click on the line; -1 clears
+    virtual std::string click(int id) = 0;  // a button, check box or radio button
+    // A click on the line of a list or drop-down; -1 clears. Refused on a multiple-selection list,
+    // where a click toggles the line.
+    virtual std::string select(int id, int index) = 0;
     virtual std::string toggle(int id, int index) = 0;  // a click on a multi-selection line
     // An arrow key pressed on a list or drop-down (it takes the focus first): the next or the
     // previous line is selected; with none selected, Down (and, in a list, Up) takes the first.

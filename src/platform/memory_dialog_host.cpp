@@ -168,6 +168,9 @@ std::string MemoryDialogHost::select(int id, int index) {
         return why;
     if (!isList(*s))
         return "control " + std::to_string(id) + " is not a list";
+    // A click on a line of a multiple-selection list toggles it: that is `toggle`.
+    if (multi(*s))
+        return "control " + std::to_string(id) + " is a multiple-selection list";
     if (index < -1 || index >= static_cast<int>(s->items.size()))
         return "list " + std::to_string(id) + " has no line " + std::to_string(index);
     // The click gives the list the focus before it selects the line.

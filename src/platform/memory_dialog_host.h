@@ -32,7 +32,8 @@ class MemoryDialogHost : public DialogHost, public DialogActions {
     // nothing, the first accepted one replaces the text, each accepted key tells the dialog.
     std::string type(int id, const std::string& text) override;
     std::string click(int id) override;
-    // A click on a line: the list takes the focus, then the line is selected (-1 clears).
+    // A click on a line: the list takes the focus, then the line is selected (-1 clears). A
+    // multiple-selection list takes toggle instead.
     std::string select(int id, int index) override;
     std::string toggle(int id, int index) override;
     std::string arrowKey(int id, bool down) override;
