@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,6 +20,8 @@
 #include <QSignalBlocker>
 #include <QValidator>
 
+#include "app/dialog_forms.h"
+#include "app/list_box_widget.h"
 #include "app/qt_message_boxes.h"
 #include "app/qt_text.h"
 
@@ -58,64 +59,24 @@ class BoxValidator : public QValidator {
     unsigned styles_;
 };
 
-// A list box for keyboard use. Focused with no line selected, it marks no line as current, so the
-// first arrow key takes the first line (Qt would mark line 0 current, and Down would skip it).
-// Typing finds a line by what follows its leading blanks, since many lines start with blanks
-// ("   C   ", " 3.  Class"): C finds group C, 1 then 2 finds class 12.
-class ListBoxWidget : public QListWidget {
-  public:
-    using QListWidget::QListWidget;
+// A read-only box looks it, as the window system draws one, and takes no Tab stop.
+void showReadOnly(QWidget* w) {
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setReadOnly(true);
+    w->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    w->setPalette(palette);
+}
 
-  protected:
-    void focusInEvent(QFocusEvent* event) override {
-        QListWidget::focusInEvent(event);
-        if (selectionMode() == QAbstractItemView::SingleSelection && selectedItems().isEmpty()) {
-            const QSignalBlocker block(this);
-            setCurrentRow(-1);
-        }
-    }
-    void keyboardSearch(const QString& search) override {
-        if (!typed_.isValid() || typed_.elapsed() > QApplication::keyboardInputInterval())
-            prefix_.clear();
-        typed_.start();
-        prefix_ += search;
-        if (prefix_.trimmed().isEmpty()) {
-            prefix_.clear();
-            return;
-        }
-        const auto startsWith = [this](int row, const QString& prefix) {
-            const QString line = item(row)->text();
-            qsizetype start = 0;
-            while (start < line.size() && line[start] == u' ')
-                ++start;
-            return line.mid(start).startsWith(prefix, Qt::CaseInsensitive);
-        };
-        const auto take = [this](int row) {
-            if (row != currentRow() || selectedItems().isEmpty())
-                setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-        };
-        for (int row = 0; row < count(); ++row) {
-            if (startsWith(row, prefix_)) {
-                take(row);
-                return;
-            }
-        }
-        // One key pressed again and again steps through the lines it starts.
-        if (prefix_.size() > 1 && prefix_.count(prefix_[0]) == prefix_.size()) {
-            for (int step = 1; step <= count(); ++step) {
-                const int row = (std::max(currentRow(), 0) + step) % count();
-                if (startsWith(row, prefix_.left(1))) {
-                    take(row);
-                    return;
-                }
-            }
-        }
-    }
-
-  private:
-    QString prefix_;
-    QElapsedTimer typed_;
-};
+// A caption as the dialog means it: mnemonic marks are the form's, not part of the text.
+QString captionOf(const QString& shown, const std::string& text) {
+    const QString wanted = fromCodePage(text);
+    if (withoutMnemonic(shown) == wanted)
+        return shown;
+    QString escaped = wanted;
+    return escaped.replace(u'&', QStringLiteral("&&"));
+}
 
 bool labelled(const ControlTemplate& c) {
     return !c.label.empty() && (c.kind == ControlKind::Edit || c.kind == ControlKind::ListBox ||
@@ -175,11 +136,55 @@ QtDialogHost::~QtDialogHost() {
 }
 
 void QtDialogHost::build() {
+    const DialogForm* form = findDialogForm(template_.id);
+    if (form) {
+        form->setup(window_);
+        window_->setWindowTitle(fromCodePage(template_.caption));
+        for (const auto& c : template_.controls) {
+            auto* w = window_->findChild<QWidget*>(controlName(c.id));
+            if (!w || !widgetFitsControl(w, c)) {
+                // A form out of step with its template; the forms test catches this.
+                qWarning("form %s: control %d missing or of another kind", form->name, c.id);
+                controls_.clear();
+                break;
+            }
+            controls_[c.id] = Control{c, w};
+        }
+        if (controls_.empty()) {
+            const QString title = window_->windowTitle();
+            QWidget* parent = window_->parentWidget();
+            delete window_;
+            window_ = new QtDialogWindow(*this, parent);
+            window_->setWindowTitle(title);
+            window_->setModal(true);
+        }
+    }
+    if (controls_.empty())
+        buildGenerated();
+    std::map<int, QButtonGroup*> radioGroups;
+    for (const auto& c : template_.controls) {
+        QWidget* w = controls_[c.id].widget;
+        bindControl(c, w);
+        if (c.kind == ControlKind::Radio) {
+            auto& group = radioGroups[c.group];
+            if (!group)
+                group = new QButtonGroup(window_);
+            group->addButton(qobject_cast<QAbstractButton*>(w));
+        }
+        ids_[w] = c.id;
+        if (c.kind == ControlKind::Button && (c.styles & kStyleDefault))
+            default_ = c.id;
+    }
+    linkListsInStep(window_);
+    setDefaultButton(default_);
+}
+
+// The dialogs without a form: a column of labelled controls over a grid of buttons.
+void QtDialogHost::buildGenerated() {
     auto* grid = new QGridLayout(window_);
     auto* buttons = new QGridLayout;
     int row = 0;
     int buttonCount = 0;
-    std::map<int, QButtonGroup*> radioGroups;
     for (const auto& c : template_.controls) {
         QWidget* w = nullptr;
         switch (c.kind) {
@@ -195,89 +200,28 @@ void QtDialogHost::build() {
                 break;
             }
             case ControlKind::Edit:
-                if (c.styles & kStyleMultiLine) {
-                    auto* edit = new QPlainTextEdit(window_);
-                    edit->setTabChangesFocus(true);
-                    edit->setReadOnly((c.styles & kStyleReadOnly) != 0);
-                    QObject::connect(edit, &QPlainTextEdit::textChanged, window_,
-                                     [this, id = c.id] {
-                                         if (live())
-                                             dialog_->textChanged(*this, id);
-                                     });
-                    w = edit;
-                } else {
-                    auto* edit = new QLineEdit(window_);
-                    edit->setValidator(new BoxValidator(c.styles, edit));
-                    if (c.maxLength > 0)
-                        edit->setMaxLength(static_cast<int>(c.maxLength));
-                    edit->setReadOnly((c.styles & kStyleReadOnly) != 0);
-                    QObject::connect(edit, &QLineEdit::textChanged, window_, [this, id = c.id] {
-                        if (live())
-                            dialog_->textChanged(*this, id);
-                    });
-                    w = edit;
-                }
+                if (c.styles & kStyleMultiLine)
+                    w = new QPlainTextEdit(window_);
+                else
+                    w = new QLineEdit(window_);
                 break;
-            case ControlKind::Button: {
-                auto* button = new QPushButton(fromCodePage(c.label), window_);
-                // Only the dialog moves the default button, and a click leaves the focus where it
-                // was, as the in-memory host does.
-                button->setAutoDefault(false);
-                button->setFocusPolicy(Qt::TabFocus);
-                QObject::connect(button, &QPushButton::clicked, window_, [this, id = c.id] {
-                    if (live())
-                        dialog_->command(*this, id);
-                });
-                w = button;
+            case ControlKind::Button:
+                w = new QPushButton(fromCodePage(c.label), window_);
                 break;
-            }
             case ControlKind::CheckBox:
-            case ControlKind::Radio: {
-                QAbstractButton* button = nullptr;
-                if (c.kind == ControlKind::CheckBox) {
-                    button = new QCheckBox(fromCodePage(c.label), window_);
-                } else {
-                    button = new QRadioButton(fromCodePage(c.label), window_);
-                    auto& group = radioGroups[c.group];
-                    if (!group)
-                        group = new QButtonGroup(window_);
-                    group->addButton(button);
-                }
-                QObject::connect(button, &QAbstractButton::clicked, window_, [this, id = c.id] {
-                    if (live())
-                        dialog_->command(*this, id);
-                });
-                button->setFocusPolicy(Qt::TabFocus);
-                w = button;
+                w = new QCheckBox(fromCodePage(c.label), window_);
                 break;
-            }
-            case ControlKind::ListBox: {
-                auto* list = new ListBoxWidget(window_);
-                list->setSelectionMode((c.styles & kStyleMultiSelect)
-                                           ? QAbstractItemView::MultiSelection
-                                           : QAbstractItemView::SingleSelection);
-                list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-                QObject::connect(list, &QListWidget::itemSelectionChanged, window_,
-                                 [this, id = c.id] {
-                                     if (live())
-                                         dialog_->selectionChanged(*this, id);
-                                 });
-                w = list;
+            case ControlKind::Radio:
+                w = new QRadioButton(fromCodePage(c.label), window_);
                 break;
-            }
-            case ControlKind::DropDown: {
-                auto* combo = new QComboBox(window_);
-                QObject::connect(combo, &QComboBox::activated, window_, [this, id = c.id] {
-                    if (live())
-                        dialog_->selectionChanged(*this, id);
-                });
-                w = combo;
+            case ControlKind::ListBox:
+                w = new ListBoxWidget(window_);
                 break;
-            }
+            case ControlKind::DropDown:
+                w = new QComboBox(window_);
+                break;
         }
-        w->setObjectName(QString::number(c.id));
-        if (c.styles & kStyleDisabled)
-            w->setEnabled(false);
+        w->setObjectName(controlName(c.id));
         if (c.kind == ControlKind::Button) {
             buttons->addWidget(w, buttonCount / 4, buttonCount % 4);
             ++buttonCount;
@@ -288,12 +232,61 @@ void QtDialogHost::build() {
             grid->addWidget(w, row++, 0, 1, 2);
         }
         controls_[c.id] = Control{c, w};
-        ids_[w] = c.id;
-        if (c.kind == ControlKind::Button && (c.styles & kStyleDefault))
-            default_ = c.id;
     }
     grid->addLayout(buttons, row, 0, 1, 2);
-    setDefaultButton(default_);
+}
+
+// What a control does, the same whether a form drew it or the host did.
+void QtDialogHost::bindControl(const ControlTemplate& c, QWidget* w) {
+    if (c.styles & kStyleDisabled)
+        w->setEnabled(false);
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+        edit->setTabChangesFocus(true);
+        edit->setReadOnly((c.styles & kStyleReadOnly) != 0);
+        QObject::connect(edit, &QPlainTextEdit::textChanged, window_, [this, id = c.id] {
+            if (live())
+                dialog_->textChanged(*this, id);
+        });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setValidator(new BoxValidator(c.styles, edit));
+        if (c.maxLength > 0)
+            edit->setMaxLength(static_cast<int>(c.maxLength));
+        QObject::connect(edit, &QLineEdit::textChanged, window_, [this, id = c.id] {
+            if (live())
+                dialog_->textChanged(*this, id);
+        });
+    }
+    if (c.styles & kStyleReadOnly)
+        showReadOnly(w);
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+        // Only the dialog moves the default button, and a click leaves the focus where it was,
+        // as the in-memory host does.
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::TabFocus);
+        QObject::connect(button, &QPushButton::clicked, window_, [this, id = c.id] {
+            if (live())
+                dialog_->command(*this, id);
+        });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        QObject::connect(button, &QAbstractButton::clicked, window_, [this, id = c.id] {
+            if (live())
+                dialog_->command(*this, id);
+        });
+        button->setFocusPolicy(Qt::TabFocus);
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+        list->setSelectionMode((c.styles & kStyleMultiSelect) ? QAbstractItemView::MultiSelection
+                                                              : QAbstractItemView::SingleSelection);
+        list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        QObject::connect(list, &QListWidget::itemSelectionChanged, window_, [this, id = c.id] {
+            if (live())
+                dialog_->selectionChanged(*this, id);
+        });
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        QObject::connect(combo, &QComboBox::activated, window_, [this, id = c.id] {
+            if (live())
+                dialog_->selectionChanged(*this, id);
+        });
+    }
 }
 
 const QtDialogHost::Control* QtDialogHost::find(int id) const {
@@ -383,7 +376,9 @@ std::string QtDialogHost::text(int id) const {
     if (auto* label = qobject_cast<QLabel*>(c->widget))
         return toCodePage(label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(c->widget))
-        return toCodePage(button->text());
+        return toCodePage(withoutMnemonic(button->text()));
+    if (auto* group = qobject_cast<QGroupBox*>(c->widget))
+        return toCodePage(withoutMnemonic(group->title()));
     return {};
 }
 
@@ -412,7 +407,9 @@ void QtDialogHost::setText(int id, const std::string& text) {
     } else if (auto* label = qobject_cast<QLabel*>(c->widget)) {
         label->setText(fromCodePage(text));
     } else if (auto* button = qobject_cast<QAbstractButton*>(c->widget)) {
-        button->setText(fromCodePage(text));
+        button->setText(captionOf(button->text(), text));
+    } else if (auto* group = qobject_cast<QGroupBox*>(c->widget)) {
+        group->setTitle(captionOf(group->title(), text));
     }
 }
 

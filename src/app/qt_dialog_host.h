@@ -88,6 +88,8 @@ class QtDialogHost : public DialogHost {
     };
     const Control* find(int id) const;
     void build();
+    void buildGenerated();
+    void bindControl(const ControlTemplate& c, QWidget* w);
     void focusMoved(QWidget* now);
     void moveFocus(int id);
     bool live() const { return dialog_ != nullptr && !closed_; }

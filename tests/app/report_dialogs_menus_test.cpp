@@ -61,17 +61,17 @@ TEST(ReportDialogMenus, EveryReportDialogOpensFromItsMenuAndItsReportIsShown) {
         std::function<void(ReportText&)> expected;
     };
     const Case cases[] = {
-        {32800, "Custom Report", nullptr, "1",
+        {32800, "Custom Report", nullptr, "c1",
          [&doc](ReportText& r) {
              writeHighIndividualReport(doc, ReportKind::Overall, 20, false, "", {}, r);
          }},
-        {32864, "Reasons Order Edit", nullptr, "1",
+        {32864, "Reasons Order Edit", nullptr, "c1",
          [&doc](ReportText& r) { writeReasonsOrderReport(doc, false, r); }},
-        {32843, "Reasons Class to Score", "1087", "1",
+        {32843, "Reasons Class to Score", "c1087", "c1",
          [&doc](ReportText& r) { writeReasonsScoreSheet(doc, 1, false, r); }},
-        {32844, "Reasons Class to Score", "1087", "1",
+        {32844, "Reasons Class to Score", "c1087", "c1",
          [&doc](ReportText& r) { writeReasonsScoreSheet(doc, 1, true, r); }},
-        {32862, "Round Verification Report", "1089", "1",
+        {32862, "Round Verification Report", "c1089", "c1",
          [&doc](ReportText& r) { writeGroupAssignmentsReport(doc, 0, r); }},
     };
     for (const Case& c : cases) {
