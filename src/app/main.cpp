@@ -1,8 +1,10 @@
 // The desktop program's entry point.
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "app/dialog_picture_commands.h"
 #include "app/main_window.h"
 #include "app/print_command.h"
 #include "app/shell_resources.h"
@@ -14,7 +16,14 @@ int main(int argc, char** argv) {
         !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
+    // `scoralis layout ...` and `scoralis screenshot ...` always draw offscreen, on a laptop's screen.
+    const bool pictureCommand = argc > 1 && (std::strcmp(argv[1], "layout") == 0 ||
+                                             std::strcmp(argv[1], "screenshot") == 0);
+    const std::string pictureScreen = pictureCommand ? scoralis::usePictureScreen() : "";
+
     QApplication app(argc, argv);
+    if (!pictureScreen.empty())
+        std::remove(pictureScreen.c_str());
     QApplication::setApplicationName("Scoralis");
     scoralis::initShellResources();
     QApplication::setWindowIcon(QIcon(":/scoralis/icon-large.png"));
@@ -23,6 +32,11 @@ int main(int argc, char** argv) {
         for (int i = 2; i < argc; ++i)
             args.emplace_back(argv[i]);
         return scoralis::runPrintCommand(args);
+    }
+    if (pictureCommand) {
+        const std::vector<std::string> args(argv + 2, argv + argc);
+        return std::strcmp(argv[1], "layout") == 0 ? scoralis::runLayoutCommand(args)
+                                                   : scoralis::runScreenshotCommand(args);
     }
 
     scoralis::MainWindow window;

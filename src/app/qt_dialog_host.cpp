@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QValidator>
 
@@ -102,6 +103,11 @@ void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void QtDialogWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    host_.shown();
 }
 
 void QtDialogWindow::closeEvent(QCloseEvent* event) {
@@ -299,11 +305,28 @@ QWidget* QtDialogHost::widget(int id) const {
     return c ? c->widget : nullptr;
 }
 
+void QtDialogHost::sizeForOpening() {
+    // As large as the form asks with what the dialog has put in it, never past the screen: room
+    // is left for the window frame.
+    QSize size = window_->sizeHint().expandedTo(window_->minimumSizeHint());
+    if (const QScreen* screen = window_->screen())
+        size = size.boundedTo(screen->availableSize() - QSize(16, 48));
+    window_->resize(size);
+}
+
+void QtDialogHost::shown() {
+    // Focus given while the window was hidden is given again once it shows, so the dialog opens
+    // with the focus where it put it, not in the first box of the Tab chain.
+    if (const Control* c = find(focused_); c && c->widget->focusPolicy() != Qt::NoFocus)
+        c->widget->setFocus(Qt::OtherFocusReason);
+}
+
 int QtDialogHost::exec(Dialog& dialog) {
     dialog_ = &dialog;
     dialog.opened(*this);
     if (closed_)
         return result_;
+    sizeForOpening();
     window_->exec();
     // Closed by the window system without the dialog's say (its owner went away): a cancel.
     if (!closed_) {
@@ -316,8 +339,10 @@ int QtDialogHost::exec(Dialog& dialog) {
 void QtDialogHost::open(Dialog& dialog) {
     dialog_ = &dialog;
     dialog.opened(*this);
-    if (!closed_)
+    if (!closed_) {
+        sizeForOpening();
         window_->show();
+    }
 }
 
 void QtDialogHost::pressEnter() {
