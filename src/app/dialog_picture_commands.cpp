@@ -106,8 +106,7 @@ std::string usePictureScreen() {
                        .arg(kPictureScreenHeight)
                        .toUtf8());
         file.close();
-        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit().constData(),
-               1);
+        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit().constData(), 1);
         return config.toStdString();
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -152,9 +151,8 @@ int runScreenshotCommand(const std::vector<std::string>& args) {
         return 1;
     currentPath.clear();  // whatever the command does after, the contest file stays as it is
     bool saved = false;
-    LookingRunner runner([&](QtDialogHost& host) {
-        saved = host.window()->grab().save(fromPath(args[2]), "PNG");
-    });
+    LookingRunner runner(
+        [&](QtDialogHost& host) { saved = host.window()->grab().save(fromPath(args[2]), "PNG"); });
     command->run(session, runner);
     if (!runner.ran()) {
         std::fprintf(stderr, "%s: the dialog did not open with this contest\n", args[0].c_str());

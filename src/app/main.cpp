@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
         !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-    // `scoralis layout ...` and `scoralis screenshot ...` always draw offscreen, on a laptop's screen.
+    // `scoralis layout ...` and `scoralis screenshot ...` always draw offscreen, on a laptop's
+    // screen.
     const bool pictureCommand = argc > 1 && (std::strcmp(argv[1], "layout") == 0 ||
                                              std::strcmp(argv[1], "screenshot") == 0);
     const std::string pictureScreen = pictureCommand ? scoralis::usePictureScreen() : "";
