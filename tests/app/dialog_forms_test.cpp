@@ -10,11 +10,13 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -190,6 +192,34 @@ TEST_P(DialogFormTest, HostReadsTheTemplatesTextsAndOpensWithinALaptopScreen) {
     EXPECT_LE(wanted.width(), 1366 - 16);
     EXPECT_LE(wanted.height(), 768 - 48);
     EXPECT_LE(host.window()->minimumSizeHint().height(), 768 - 48);
+}
+
+TEST_P(DialogFormTest, GrowingTheWindowGrowsTheListsNotTheBoxes) {
+    const DialogForm& form = GetParam();
+    const DialogTemplate t = form.makeTemplate();
+    QtDialogHost host(t, nullptr);
+    IdleDialog dialog;
+    host.open(dialog);
+    QApplication::processEvents();
+    std::map<int, QSize> before;
+    for (const auto& c : t.controls)
+        before[c.id] = host.widget(c.id)->size();
+    host.window()->resize(host.window()->size() + QSize(200, 150));
+    host.window()->layout()->activate();
+    bool listGrew = false;
+    for (const auto& c : t.controls) {
+        const QSize now = host.widget(c.id)->size();
+        if (c.kind == ControlKind::ListBox)
+            listGrew = listGrew || now.height() > before[c.id].height();
+        if (c.kind == ControlKind::Edit || c.kind == ControlKind::Button ||
+            c.kind == ControlKind::DropDown) {
+            EXPECT_EQ(now.height(), before[c.id].height()) << c.id;
+        }
+    }
+    const bool hasList = std::any_of(t.controls.begin(), t.controls.end(),
+                                     [](const auto& c) { return c.kind == ControlKind::ListBox; });
+    EXPECT_EQ(listGrew, hasList);
+    host.endDialog(kIdCancel);
 }
 
 // A radio button stands for its group: Tab reaches one button of it, the arrows the others.
