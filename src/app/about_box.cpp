@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/shell_resources.h"
+#include "version.h"
 
 namespace scoralis {
 
@@ -23,6 +24,10 @@ void runAboutBox(QWidget* owner) {
     auto* column = new QVBoxLayout;
     column->addWidget(new QLabel("Scoralis Initial Version", &box));
     column->addWidget(new QLabel("November 11, 2008", &box));
+    // The release, beside the original lines.
+    auto* version = new QLabel(QString("Version %1").arg(SCORALIS_VERSION), &box);
+    version->setObjectName("version");
+    column->addWidget(version);
     column->addStretch();
     auto* ok = new QPushButton("OK", &box);
     ok->setDefault(true);

@@ -8,8 +8,14 @@
 #include "app/main_window.h"
 #include "app/print_command.h"
 #include "app/shell_resources.h"
+#include "version.h"
 
 int main(int argc, char** argv) {
+    // Answered before any window or display is asked for.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%s\n", scoralis::kVersionLine);
+        return 0;
+    }
     // `scoralis print ...` renders to a PDF file and needs no display.
     const bool printCommand = argc > 1 && std::strcmp(argv[1], "print") == 0;
     if (printCommand && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&

@@ -1,17 +1,33 @@
 #include <cstdio>
 
 #include "cli/cli_session.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "file/contest_writer.h"
 #include "model/placing.h"
 
 namespace scoralis::cli {
 
-int runCheck(const Args& args) {
-    if (args.size() != 1)
-        return usage("scoralis-cli check CONTEST.scl");
+namespace {
+
+// CONTEST.scl and nothing else.
+CLI::App* addContestCommand(CLI::App& app, const std::string& name, const std::string& description,
+                            const std::function<int(const std::string&)>& run) {
+    auto path = std::make_shared<std::string>();
+    CLI::App* command =
+        addCommand(app, name, description, usageWithReason("scoralis-cli " + name + " CONTEST.scl"),
+                   [path, run](CLI::App& self) {
+                       if (path->empty() || !self.remaining().empty())
+                           return usageOf(self);
+                       return run(*path);
+                   });
+    command->add_option("CONTEST", *path, "the contest file (.scl)");
+    return command;
+}
+
+int check(const std::string& path) {
     CliSession cli;
-    if (!cli.open(args[0]))
+    if (!cli.open(path))
         return 1;
     const ContestDocument& doc = cli.document;
     size_t named = 0;
@@ -21,21 +37,29 @@ int runCheck(const Args& args) {
     for (const auto& [number, scores] : doc.scores)
         entries += scores.size();
     std::printf("%s: %zu classes, %zu contestants with names, %zu teams, %zu score entries\n",
-                args[0].c_str(), doc.classes.size(), named, doc.teams.size(), entries);
+                path.c_str(), doc.classes.size(), named, doc.teams.size(), entries);
     return 0;
 }
 
-int runRescore(const Args& args) {
-    if (args.size() != 1)
-        return usage("scoralis-cli rescore CONTEST.scl");
+int rescore(const std::string& path) {
     CliSession cli;
-    if (!cli.open(args[0]))
+    if (!cli.open(path))
         return 1;
     rescoreContest(cli.document);
     if (!saveContest(cli.session, false))
         return 1;
-    std::printf("%s: rescored and saved\n", args[0].c_str());
+    std::printf("%s: rescored and saved\n", path.c_str());
     return 0;
+}
+
+}  // namespace
+
+void addCheckCommand(CLI::App& app) {
+    addContestCommand(app, "check", "read a contest and summarise it", check);
+}
+
+void addRescoreCommand(CLI::App& app) {
+    addContestCommand(app, "rescore", "recompute every placing score and save", rescore);
 }
 
 }  // namespace scoralis::cli

@@ -1,21 +1,23 @@
 #pragma once
-// The batch tool's commands; each takes the arguments after its name and returns the exit code:
-// 0 done, 1 the contest file was refused or could not be saved, 2 wrong usage.
+// The batch tool's commands. Each command file adds its own with one add...Command(CLI::App&)
+// (see command_line.h), listed in main.cpp; exit codes: 0 done, 1 the contest file was refused
+// or could not be saved, 2 wrong usage.
 
 #include <string>
-#include <vector>
+
+namespace CLI {
+class App;
+}
 
 namespace scoralis::cli {
 
-using Args = std::vector<std::string>;
-
-int runReport(const Args& args);
-int runCheck(const Args& args);
-int runRescore(const Args& args);
-int runPages(const Args& args);
+void addReportCommand(CLI::App& app);
+void addCheckCommand(CLI::App& app);
+void addRescoreCommand(CLI::App& app);
+void addPagesCommand(CLI::App& app);
 // Plays a dialog script from standard input; also 2 when the script is wrong.
-int runDialog(const Args& args);
-int runGenerateReasonsOrder(const Args& args);
+void addDialogCommand(CLI::App& app);
+void addGenerateReasonsOrderCommand(CLI::App& app);
 
 // Writes bytes to standard output unchanged.
 void writeOut(const std::string& bytes);

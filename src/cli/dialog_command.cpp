@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/script_host.h"
 #include "dialogs/dialog_catalog.h"
@@ -19,27 +20,7 @@ std::string dialogUsage() {
     return text + ")";
 }
 
-}  // namespace
-
-int runDialog(const Args& args) {
-    std::string name;
-    std::string path;
-    bool fresh = false;
-    for (const auto& arg : args) {
-        if (arg == "--new") {
-            fresh = true;
-        } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
-            return usage(dialogUsage());
-        } else if (name.empty()) {
-            name = arg;
-        } else if (path.empty()) {
-            path = arg;
-        } else {
-            return usage(dialogUsage());
-        }
-    }
-    if (path.empty())
-        return usage(dialogUsage());
+int runDialog(const std::string& name, const std::string& path, bool fresh) {
     const DialogCommand* command = dialogCatalog().findByName(name);
     if (!command)
         return usage(dialogUsage());
@@ -66,6 +47,29 @@ int runDialog(const Args& args) {
         out += "REPORT\n" + report.text();
     writeOut(out);
     return code;
+}
+
+struct DialogLine {
+    std::string name;
+    std::string path;
+    bool fresh = false;
+};
+
+}  // namespace
+
+void addDialogCommand(CLI::App& app) {
+    auto line = std::make_shared<DialogLine>();
+    CLI::App* command = addCommand(
+        app, "dialog", "play a dialog script given on standard input",
+        [](const std::string&) { return dialogUsage(); },
+        [line](CLI::App& self) {
+            if (line->path.empty() || !self.remaining().empty())
+                return usageOf(self);
+            return runDialog(line->name, line->path, line->fresh);
+        });
+    command->add_option("DIALOG", line->name, "the dialog, by its name");
+    command->add_option("CONTEST", line->path, "the contest file (.scl)");
+    command->add_flag("--new", line->fresh, "start from a new contest saved as CONTEST");
 }
 
 }  // namespace scoralis::cli

@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "cli/cli_session.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "reasons/reasons_generation.h"
 #include "reasons/reasons_order_report.h"
@@ -9,31 +10,10 @@
 namespace scoralis::cli {
 
 namespace {
+
 constexpr const char* kGenerateUsage = "scoralis-cli generate-reasons-order CONTEST.scl [--seed N]";
-}
 
-int runGenerateReasonsOrder(const Args& args) {
-    std::string path;
-    std::optional<uint64_t> seed;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--seed") {
-            if (seed || i + 1 >= args.size())
-                return usage(kGenerateUsage);
-            const auto value = parseWholeNumber(args[++i]);
-            if (!value || *value < 0)
-                return usage(std::string(kGenerateUsage) +
-                             " (--seed must be a whole number from 0)");
-            seed = static_cast<uint64_t>(*value);
-        } else if (path.empty() &&
-                   !(args[i].size() > 1 && args[i][0] == '-' && args[i][1] == '-')) {
-            path = args[i];
-        } else {
-            return usage(kGenerateUsage);
-        }
-    }
-    if (path.empty())
-        return usage(kGenerateUsage);
-
+int generate(const std::string& path, std::optional<uint64_t> seed) {
     CliSession cli;
     if (!cli.open(path))
         return 1;
@@ -46,6 +26,39 @@ int runGenerateReasonsOrder(const Args& args) {
     writeReasonsOrderReport(cli.document, false, cli.report);
     writeOut(cli.report.text());
     return result.generated ? 0 : 1;
+}
+
+struct GenerateLine {
+    std::string path;
+    std::string seed;
+    CLI::Option* seedGiven = nullptr;
+};
+
+}  // namespace
+
+void addGenerateReasonsOrderCommand(CLI::App& app) {
+    auto line = std::make_shared<GenerateLine>();
+    CLI::App* command = addCommand(
+        app, "generate-reasons-order", "deal the reasons order, save, show it",
+        [](const std::string&) { return std::string(kGenerateUsage); },
+        [line](CLI::App& self) {
+            if (line->path.empty() || !self.remaining().empty())
+                return usageOf(self);
+            std::optional<uint64_t> seed;
+            if (line->seedGiven->count() > 0) {
+                const auto value = parseWholeNumber(line->seed);
+                if (!value || *value < 0)
+                    return usage(std::string(kGenerateUsage) +
+                                 " (--seed must be a whole number from 0)");
+                seed = static_cast<uint64_t>(*value);
+            }
+            return generate(line->path, seed);
+        });
+    command->add_option("CONTEST", line->path, "the contest file (.scl)");
+    // Given twice, the parser refuses it, and the command shows its usage.
+    line->seedGiven =
+        command->add_option("--seed", line->seed, "deal the same order again from this number")
+            ->type_name("N");
 }
 
 }  // namespace scoralis::cli

@@ -1,66 +1,53 @@
 // scoralis-cli: the contest tabulator without a window, for scripts, tests and batch work.
 
 #include <cstdio>
-#include <cstring>
 #include <string>
-#include <vector>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "reports/report_catalog.h"
+#include "version.h"
 
 namespace {
 
 using namespace scoralis;
 using namespace scoralis::cli;
 
-struct Command {
-    const char* name;
-    const char* synopsis;
-    int (*run)(const Args&);
-};
-
-const Command kCommands[] = {
-    {"report", "report REPORT CONTEST.scl [options]   write a report to standard output",
-     runReport},
-    {"check", "check CONTEST.scl                      read a contest and summarise it", runCheck},
-    {"rescore", "rescore CONTEST.scl                    recompute every placing score and save",
-     runRescore},
-    {"pages",
-     "pages REPORT CONTEST.scl --lines-per-page L [--small] [--printed-at TEXT] [options]   "
-     "printed pages as text",
-     runPages},
-    {"dialog", "dialog DIALOG CONTEST.scl [--new] < SCRIPT  play a dialog script", runDialog},
-    {"generate-reasons-order",
-     "generate-reasons-order CONTEST.scl [--seed N]   deal the reasons order, save, show it",
-     runGenerateReasonsOrder},
-};
-
-void printHelp() {
-    std::printf("usage: scoralis-cli COMMAND ...\n\ncommands:\n");
-    for (const auto& command : kCommands)
-        std::printf("  scoralis-cli %s\n", command.synopsis);
-    std::printf("\nreports:\n");
+// The reports, for the end of --help.
+std::string reportList() {
+    std::string text = "reports (scoralis-cli report REPORT --help shows one):\n";
     for (const auto& entry : reportCatalog().entries()) {
         std::string line = "  " + entry.name;
         for (const auto& option : entry.options)
             line += " [" + option.name + (option.takesValue ? " " + option.help : "") + "]";
-        std::printf("%-60s %s\n", line.c_str(), entry.title.c_str());
+        char row[512];
+        std::snprintf(row, sizeof row, "%-60s %s\n", line.c_str(), entry.title.c_str());
+        text += row;
     }
+    return text;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> all(argv + 1, argv + argc);
-    if (all.empty())
-        return usage("scoralis-cli COMMAND ... (scoralis-cli --help lists them)");
-    if (all[0] == "--help" || all[0] == "-h" || all[0] == "help") {
-        printHelp();
-        return 0;
-    }
-    for (const auto& command : kCommands)
-        if (all[0] == command.name)
-            return command.run(Args(all.begin() + 1, all.end()));
-    return usage("scoralis-cli COMMAND ... (unknown command \"" + all[0] +
-                 "\"; --help lists them)");
+    CLI::App app{"The contest tabulator without a window, for scripts, tests and batch work.",
+                 "scoralis-cli"};
+    app.set_version_flag("--version", kVersionLine, "print the version and exit");
+    app.require_subcommand(0, 1);
+
+    // The commands, in the order --help lists them; a new command adds its line at the end.
+    addReportCommand(app);
+    addCheckCommand(app);
+    addRescoreCommand(app);
+    addPagesCommand(app);
+    addDialogCommand(app);
+    addGenerateReasonsOrderCommand(app);
+
+    // Set after the commands, which would otherwise inherit it.
+    app.footer(reportList());
+    // "scoralis-cli help" as well as --help.
+    app.add_subcommand("help", "list the commands and reports")->group("")->callback([&app] {
+        writeOut(app.get_formatter()->make_help(&app, app.get_name(), CLI::AppFormatMode::Normal));
+    });
+    return runCommandLine(app, argc, argv);
 }

@@ -1,6 +1,7 @@
 // `pages`: the printed pages of a report as text, exactly as Print lays them out.
 #include "cli/cli_session.h"
 #include "cli/commands.h"
+#include "cli/report_subcommands.h"
 #include "platform/print_layout.h"
 #include "platform/report_invocation.h"
 
@@ -17,42 +18,44 @@ const std::vector<ReportOption> kPageOptions = {
     {"--printed-at", true, "TEXT"},
 };
 
-std::string pagesUsage(const ReportEntry* entry) {
+std::string pagesUsage(const ReportEntry* entry, const std::string& reason) {
     return "scoralis-cli pages " + (entry ? reportOptionsUsage(*entry) : std::string("REPORT")) +
            " CONTEST.scl --lines-per-page L [--small] [--printed-at TEXT]" +
-           (entry ? "" : " [options]");
+           (entry ? "" : " [options]") + (reason.empty() ? "" : " (" + reason + ")");
 }
 
-}  // namespace
-
-int runPages(const Args& args) {
-    ReportInvocation call;
-    if (const auto error = parseReportInvocation(args, kPageOptions, call))
-        return usage(pagesUsage(call.entry) +
-                     (error->message.empty() ? "" : " (" + error->message + ")"));
+int runPages(ReportCall& call) {
     const std::string* lines = call.options.value("--lines-per-page");
     const auto linesPerPage = lines ? parseWholeNumber(*lines) : std::nullopt;
     if (!linesPerPage || *linesPerPage < 1 || *linesPerPage > kMostLinesPerPage)
-        return usage(pagesUsage(call.entry) + " (--lines-per-page must be 1 to 10000)");
+        return usage(pagesUsage(&call.entry, "--lines-per-page must be 1 to 10000"));
     const bool small = call.options.flags.count("--small") > 0;
     const std::string* given = call.options.value("--printed-at");
     const std::string printedAt = given ? *given : printedAtNow();
+    ReportArgs reportOptions = call.options;
     for (const auto& option : kPageOptions) {
-        call.options.values.erase(option.name);
-        call.options.flags.erase(option.name);
+        reportOptions.values.erase(option.name);
+        reportOptions.flags.erase(option.name);
     }
 
     CliSession cli;
     if (!cli.open(call.contestPath))
         return 1;
-    if (auto error = call.entry->run(cli.document, call.options, cli.report))
-        return usage(pagesUsage(call.entry) + " (" + *error + ")");
+    if (auto error = call.entry.run(cli.document, reportOptions, cli.report))
+        return usage(pagesUsage(&call.entry, *error));
     const auto& settings = cli.document.settings;
     const PrintHeading heading{settings.contestName, settings.contestDate, settings.divisionName,
                                printedAt};
     writeOut(formatPrintedPages(
         layoutPrintedPages(cli.report.text(), heading, static_cast<int>(*linesPerPage), small)));
     return 0;
+}
+
+}  // namespace
+
+void addPagesCommand(CLI::App& app) {
+    addReportSubcommands(app, "pages", "the printed pages of a report as text", kPageOptions,
+                         pagesUsage, runPages);
 }
 
 }  // namespace scoralis::cli

@@ -2,8 +2,8 @@
 
 #include "cli/cli_session.h"
 #include "cli/commands.h"
+#include "cli/report_subcommands.h"
 #include "platform/report_invocation.h"
-#include "reports/report_catalog.h"
 
 namespace scoralis::cli {
 
@@ -19,30 +19,29 @@ int usage(const std::string& text) {
 
 namespace {
 
-std::string reportUsage(const ReportEntry& entry) {
-    return "scoralis-cli report " + reportOptionsUsage(entry) + " CONTEST.scl";
+std::string reportUsage(const ReportEntry* entry, const std::string& reason) {
+    if (!entry)
+        return "scoralis-cli report REPORT CONTEST.scl [options] (" +
+               (reason.empty() ? "--help lists the reports" : reason) + ")";
+    return "scoralis-cli report " + reportOptionsUsage(*entry) + " CONTEST.scl" +
+           (reason.empty() ? "" : " (" + reason + ")");
+}
+
+int runReport(ReportCall& call) {
+    CliSession cli;
+    if (!cli.open(call.contestPath))
+        return 1;
+    if (auto error = call.entry.run(cli.document, call.options, cli.report))
+        return usage(reportUsage(&call.entry, *error));
+    writeOut(cli.report.text());
+    return 0;
 }
 
 }  // namespace
 
-int runReport(const Args& args) {
-    const std::string generic = "scoralis-cli report REPORT CONTEST.scl [options]";
-    ReportInvocation call;
-    if (const auto error = parseReportInvocation(args, {}, call)) {
-        if (!call.entry)
-            return usage(generic + " (" +
-                         (args.empty() ? "--help lists the reports" : error->message) + ")");
-        return usage(reportUsage(*call.entry) +
-                     (error->message.empty() ? "" : " (" + error->message + ")"));
-    }
-
-    CliSession cli;
-    if (!cli.open(call.contestPath))
-        return 1;
-    if (auto error = call.entry->run(cli.document, call.options, cli.report))
-        return usage(reportUsage(*call.entry) + " (" + *error + ")");
-    writeOut(cli.report.text());
-    return 0;
+void addReportCommand(CLI::App& app) {
+    addReportSubcommands(app, "report", "write a report to standard output", {}, reportUsage,
+                         runReport);
 }
 
 }  // namespace scoralis::cli

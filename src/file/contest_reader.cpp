@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "file/contest_format.h"
+#include "file/contest_limits.h"
+#include "file/file_text.h"
 
 namespace scoralis {
 
@@ -22,22 +24,17 @@ namespace {
 // A contest file larger than this is not a contest file.
 constexpr size_t kMaxFileBytes = size_t{512} << 20;
 // Bounds that keep what a file can make the program build in proportion to the file.
-constexpr int32_t kMaxReasonsGroups = 100000;
+constexpr int32_t kMaxReasonsGroups = kMostReasonsGroups;  // as many as Setup Contest allows
 constexpr int64_t kReasonsCellsBase = 4000000;
-constexpr int64_t kNumberSpanBase = 100000;
 // Some reports print a line per class for every class (the rounds) or for every team.
 constexpr int64_t kClassGridBase = 4000000;
 
 // Walks the lines of the file without copying them; a line ends at LF, a CR before it is dropped.
 class LineCursor {
   public:
-    explicit LineCursor(std::string_view data) : data_(data) {
-        left_ = static_cast<size_t>(std::count(data.begin(), data.end(), '\n'));
-        if (!data.empty() && data.back() != '\n')
-            ++left_;
-    }
+    explicit LineCursor(std::string_view data) : data_(data) {}
     bool next(std::string_view& line) {
-        if (left_ == 0)
+        if (pos_ == data_.size())
             return false;
         const size_t end = data_.find('\n', pos_);
         const size_t stop = end == std::string_view::npos ? data_.size() : end;
@@ -45,7 +42,6 @@ class LineCursor {
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         pos_ = end == std::string_view::npos ? data_.size() : end + 1;
-        --left_;
         return true;
     }
     // Skips to the line that is exactly `header`; false at the end of the data.
@@ -56,12 +52,18 @@ class LineCursor {
                 return true;
         return false;
     }
-    size_t left() const { return left_; }
+    // Every line left holds at least one byte, so this bounds the lines left without counting
+    // them (a pass over the whole file of its own).
+    size_t bytesLeft() const { return data_.size() - pos_; }
+    // For a reader that takes a line in one pass: where the current line starts, the end of the
+    // data, and the step past the line once it was taken (`next` is where the next line starts).
+    const char* here() const { return data_.data() + pos_; }
+    const char* dataEnd() const { return data_.data() + data_.size(); }
+    void taken(const char* next) { pos_ = static_cast<size_t>(next - data_.data()); }
 
   private:
     std::string_view data_;
     size_t pos_ = 0;
-    size_t left_ = 0;
 };
 
 struct Corrupt {};
@@ -89,11 +91,12 @@ class Reader {
             throw Corrupt{};
         return line;
     }
-    // A count line; a count the remaining lines cannot hold means the file is damaged.
+    // A count line; a count the remaining lines cannot hold means the file is damaged. (A count
+    // within the bytes left but beyond the lines left runs out of lines, which is damage too.)
     int32_t readCount() {
         splitFields(nextLine(), fields_);
         const int32_t count = fields_.empty() ? 0 : parseFileInt(fields_[0]);
-        if (count > 0 && static_cast<size_t>(count) > lines_.left())
+        if (count > 0 && static_cast<size_t>(count) > lines_.bytesLeft())
             throw Corrupt{};
         return count;
     }
@@ -101,7 +104,7 @@ class Reader {
     void readSettings() {
         ContestSettings& s = doc_.settings;
         for (int lineNumber = 1;; ++lineNumber) {
-            splitFields(nextLine(), fields_);
+            splitSettingFields(nextLine());
             const std::string_view key = fields_.empty() ? std::string_view{} : fields_[0];
             if (key == kClassesHeader)
                 break;
@@ -112,11 +115,11 @@ class Reader {
             if (key != "categories:")
                 doc_.categories.assign(1, "none");
             if (key == "contestName:") {
-                s.contestName = has ? std::string(value) : "Judging Contest";
+                s.contestName = has ? fileText(value) : "Judging Contest";
             } else if (key == "divisionName:") {
-                s.divisionName = has ? std::string(value) : "Junior Division";
+                s.divisionName = has ? fileText(value) : "Junior Division";
             } else if (key == "contestDate:") {
-                s.contestDate = has ? std::string(value) : todayContestDate();
+                s.contestDate = has ? fileText(value) : todayContestDate();
             } else if (key == "startNum:") {
                 s.startNum = has ? parseFileInt(value) : 101;
             } else if (key == "numPerTeam:") {
@@ -135,8 +138,10 @@ class Reader {
                 s.totalNumPerTeam = has ? parseFileInt(value) : s.numPerTeam;
             } else if (key == "categories:") {
                 doc_.categories.clear();
+                if (fields_.size() > kMostCategories + 1)
+                    throw Corrupt{};
                 for (size_t i = 1; i < fields_.size(); ++i)
-                    doc_.categories.emplace_back(fields_[i]);
+                    doc_.categories.push_back(fileText(fields_[i]));
                 if (doc_.categories.empty())
                     doc_.categories.assign(1, "none");
             }
@@ -152,6 +157,16 @@ class Reader {
             throw Corrupt{};
     }
 
+    // A settings line has at most the categories' fields; one more tells that there are too many,
+    // without holding millions of them first.
+    void splitSettingFields(std::string_view line) {
+        fields_.clear();
+        size_t pos = 0;
+        std::string_view field;
+        while (fields_.size() <= kMostCategories + 1 && nextField(line, pos, field))
+            fields_.push_back(field);
+    }
+
     void readClasses() {
         classCount_ = readCount();
         for (int32_t i = 0; i < classCount_; ++i) {
@@ -159,7 +174,7 @@ class Reader {
             if (fields_.size() < 4)
                 throw Corrupt{};
             ContestClass cls;
-            cls.name = std::string(fields_[0]);
+            cls.name = fileText(fields_[0]);
             cls.hasReasons = fields_[1] == "Yes";
             size_t next = 2;
             if (fields_[2] == "Yes" || fields_[2] == "No") {
@@ -168,7 +183,7 @@ class Reader {
                 if (fields_.size() < 5)
                     throw Corrupt{};
             }
-            cls.officialPlacing = fields_[next][0];
+            cls.officialPlacing = fileLetter(fields_[next][0]);
             readCuts(fields_[next + 1], cls.cuts);
             if (fields_.size() > next + 2) {
                 const int32_t category = parseFileInt(fields_[next + 2]);
@@ -204,7 +219,7 @@ class Reader {
             c.group = groupLetterOf(doc_.settings, c.number);
             ReasonsPlace place;
             if (fields_.size() > 1) {
-                c.name = std::string(fields_[1]);
+                c.name = fileText(fields_[1]);
                 if (fields_.size() > 2)
                     place.reasonsGroup = parseFileInt(fields_[2]);
                 if (fields_.size() > 3)
@@ -218,7 +233,7 @@ class Reader {
         // The group reports walk every number from startNum to the highest one.
         if (!doc_.contestants.empty()) {
             const int64_t span = int64_t{doc_.contestants.rbegin()->first} - doc_.settings.startNum;
-            if (span > kNumberSpanBase + 100 * static_cast<int64_t>(doc_.contestants.size()))
+            if (span > kWidestNumberSpan + 4 * static_cast<int64_t>(bytes_))
                 throw Corrupt{};
         }
     }
@@ -233,8 +248,8 @@ class Reader {
             if (fields_.size() < 2 + slots)
                 throw Corrupt{};
             Team team;
-            team.name = fields_[0] == " " ? std::string() : std::string(fields_[0]);
-            team.coach = fields_[1] == " " ? std::string() : std::string(fields_[1]);
+            team.name = fileTeamText(fields_[0]);
+            team.coach = fileTeamText(fields_[1]);
             team.members.reserve(slots);
             for (size_t k = 0; k < slots; ++k)
                 team.members.push_back(parseFileInt(fields_[2 + k]));
@@ -259,17 +274,21 @@ class Reader {
             return false;
         if (contestantCount_ <= 0 || classCount_ <= 0)
             return true;
-        if (static_cast<uint64_t>(count) > lines_.left())
+        if (static_cast<uint64_t>(count) > lines_.bytesLeft())
             throw Corrupt{};
         for (int32_t n = 0; n < contestantCount_; ++n) {
             ScoreMap block;
+            block.reserve(static_cast<size_t>(classCount_));
             int32_t number = 0;
             for (int32_t c = 0; c < classCount_; ++c) {
                 int32_t classIndex = 0;
                 ScoreEntry entry;
-                const std::string_view line = nextLine();
-                if (!readPlainScoreLine(line, number, classIndex, entry))
-                    readScoreLine(line, number, classIndex, entry);
+                const char* next =
+                    readPlainScoreLine(lines_.here(), lines_.dataEnd(), number, classIndex, entry);
+                if (next)
+                    lines_.taken(next);
+                else
+                    readScoreLine(nextLine(), number, classIndex, entry);
                 // Lines come in class order, so each entry normally goes at the end.
                 block.insert_or_assign(block.end(), classIndex, entry);
             }
@@ -289,7 +308,7 @@ class Reader {
         classIndex = parseFileInt(f[1]);
         entry = ScoreEntry{};
         if (count > 2)
-            entry.placingLetter = f[2][0];
+            entry.placingLetter = fileLetter(f[2][0]);
         if (count > 3)
             entry.placingScore = parseFileInt(f[3]);
         if (count > 4)
@@ -299,11 +318,11 @@ class Reader {
     }
 
     // The score line as the program writes it (single tabs, plain numbers of at most 9 digits, a
-    // one-character letter) read in one pass; false for anything else, which readScoreLine takes.
-    static bool readPlainScoreLine(std::string_view line, int32_t& number, int32_t& classIndex,
-                                   ScoreEntry& entry) {
-        const char* p = line.data();
-        const char* const end = p + line.size();
+    // one-character letter, ended by LF, CR LF or the end of the data) read in one pass from the
+    // line's first byte; the start of the next line, or nullptr for anything else, which
+    // readScoreLine takes.
+    static const char* readPlainScoreLine(const char* p, const char* const end, int32_t& number,
+                                          int32_t& classIndex, ScoreEntry& entry) {
         auto integer = [&](int32_t& out) {
             const bool negative = p < end && *p == '-';
             if (negative)
@@ -317,12 +336,20 @@ class Reader {
         };
         auto tab = [&] { return p < end && *p++ == '\t'; };
         if (!integer(number) || !tab() || !integer(classIndex) || !tab())
-            return false;
-        if (p == end || *p == '\t')
-            return false;
-        entry.placingLetter = *p++;
-        return tab() && integer(entry.placingScore) && tab() && integer(entry.reasonsScore) &&
-               tab() && integer(entry.questionsScore) && p == end;
+            return nullptr;
+        if (p == end || *p == '\t' || *p == '\n' || *p == '\r')
+            return nullptr;
+        entry.placingLetter = fileLetter(*p++);
+        if (!(tab() && integer(entry.placingScore) && tab() && integer(entry.reasonsScore) &&
+              tab() && integer(entry.questionsScore)))
+            return nullptr;
+        if (p == end)
+            return p;
+        if (*p == '\n')
+            return p + 1;
+        if (*p == '\r' && end - p >= 2 && p[1] == '\n')
+            return p + 2;
+        return nullptr;
     }
 
     LineCursor lines_;
@@ -338,6 +365,9 @@ class Reader {
 std::optional<ReadFailure> parseContest(std::string_view bytes, ContestDocument& doc,
                                         const std::string& today) {
     resetToDefaults(doc, today);
+    // An editor may put a UTF-8 byte-order mark before the first line.
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
     if (bytes.size() > kMaxFileBytes)
         return ReadFailure{kCorruptFileMessage, kCorruptFileCaption};
     try {
@@ -353,7 +383,9 @@ std::optional<ReadFailure> parseContest(std::string_view bytes, ContestDocument&
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever; anything but a regular
+    // file is refused before a byte is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return std::nullopt;
     struct stat info {};
@@ -361,10 +393,13 @@ std::optional<std::string> readWholeFile(const std::string& path) {
         ::close(fd);
         return std::nullopt;
     }
+    (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::string bytes;
     // Read at most one byte past the largest contest so an oversized file is still refused.
     const size_t cap = kMaxFileBytes + 1;
-    bytes.resize(std::min<size_t>(static_cast<size_t>(std::max<off_t>(info.st_size, 0)), cap));
+    // One byte more than the file holds, so that its end shows without growing the buffer (which
+    // would copy the whole file and touch as much memory again).
+    bytes.resize(std::min<size_t>(static_cast<size_t>(std::max<off_t>(info.st_size, 0)) + 1, cap));
     size_t got = 0;
     for (;;) {
         if (got == bytes.size()) {

@@ -1,10 +1,16 @@
 #include "file/contest_writer.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "file/atomic_file.h"
 #include "file/contest_format.h"
 #include "file/contest_reader.h"
+#include "file/save_verification.h"
+#include "versions/previous_versions.h"
+
+#include <set>
 
 namespace scoralis {
 
@@ -17,33 +23,75 @@ const char* const kFileSaveErrorCaption = "File Save Error";
 
 namespace {
 
+// The file's bytes, written through a pointer into a buffer made large enough beforehand (room
+// asks for it), so that each small piece costs no call and no capacity check of its own.
 class Out {
   public:
+    // Room for at least n more bytes.
+    void room(size_t n) {
+        if (static_cast<size_t>(end_ - at_) < n)
+            grow(n);
+    }
     void text(const std::string& value) {
+        room(value.size());
         for (char c : value)
-            out_.push_back(c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
+            *at_++ = c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
     }
     // A field that must not vanish between two tabs.
     void field(const std::string& value) {
         if (value.empty())
-            out_.push_back(' ');
+            ch(' ');
         else
             text(value);
     }
-    void raw(std::string_view s) { out_.append(s); }
-    void ch(char c) { out_.push_back(c); }
-    void num(int64_t v) {
-        char buf[24];
-        const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
-        out_.append(buf, static_cast<size_t>(end - buf));
+    void raw(std::string_view s) {
+        room(s.size());
+        std::memcpy(at_, s.data(), s.size());
+        at_ += s.size();
     }
-    void tab() { out_.push_back('\t'); }
-    void eol() { out_.append("\r\n"); }
-    std::string take() { return std::move(out_); }
-    void reserve(size_t n) { out_.reserve(n); }
+    void ch(char c) {
+        room(1);
+        *at_++ = c;
+    }
+    void num(int64_t v) {
+        room(kNumBytes);
+        numUnchecked(v);
+    }
+    void tab() { ch('\t'); }
+    void eol() { raw("\r\n"); }
+    std::string take() {
+        buf_.resize(size());
+        at_ = end_ = nullptr;
+        return std::move(buf_);
+    }
+
+    // The unchecked forms, for a line whose room was asked for as a whole.
+    static constexpr size_t kNumBytes = 20;  // the longest int64_t
+    void chUnchecked(char c) { *at_++ = c; }
+    void numUnchecked(int64_t v) {
+        // Small non-negative numbers, nearly every number of a contest, without a division loop.
+        if (v >= 0 && v < 10) {
+            *at_++ = static_cast<char>('0' + v);
+        } else if (v >= 10 && v < 100) {
+            *at_++ = static_cast<char>('0' + v / 10);
+            *at_++ = static_cast<char>('0' + v % 10);
+        } else {
+            at_ = std::to_chars(at_, at_ + kNumBytes, v).ptr;
+        }
+    }
 
   private:
-    std::string out_;
+    size_t size() const { return at_ ? static_cast<size_t>(at_ - buf_.data()) : 0; }
+    void grow(size_t n) {
+        const size_t used = size();
+        buf_.resize(std::max(buf_.size() * 2, used + n + 4096));
+        at_ = buf_.data() + used;
+        end_ = buf_.data() + buf_.size();
+    }
+
+    std::string buf_;
+    char* at_ = nullptr;
+    char* end_ = nullptr;
 };
 
 void setting(Out& out, std::string_view key, const std::string& value) {
@@ -62,10 +110,46 @@ void setting(Out& out, std::string_view key, int64_t value) {
 
 }  // namespace
 
+namespace {
+
+ContestFormatter formatterForTesting = nullptr;
+
+// One warning per contest file and run: a folder that refuses versions refuses them every time.
+void reportVersionNotKept(Session& session, const std::string& target) {
+    static std::set<std::string> told;
+    if (!told.insert(target).second)
+        return;
+    session.messages.show("The contest was saved, but its previous version could not be kept in " +
+                              versionsFolderOf(target) + ".",
+                          "Warning");
+}
+
+// A place outside the table the reader rebuilds would be dropped on reading: write none.
+ReasonsPlace placeTheFileCarries(const ContestDocument& doc, int32_t number) {
+    const ReasonsPlace place = reasonsPlaceOf(doc.reasonsOrder, number);
+    const bool inTable = place.reasonsGroup >= 0 &&
+                         place.reasonsGroup < doc.settings.numReasonsGroups &&
+                         place.reasonsSlot >= 0 && place.reasonsSlot < reasonsTableRows(doc);
+    return inTable ? place : ReasonsPlace{};
+}
+
+}  // namespace
+
+void setContestFormatterForTesting(ContestFormatter formatter) {
+    formatterForTesting = formatter;
+}
+
+std::string folderNotWritableText(const std::string& folder) {
+    return "The folder " + folder +
+           " does not let this program create files, so the contest file in it cannot be "
+           "replaced safely.\r\n" +
+           kFileSaveErrorText;
+}
+
 std::string formatContest(ContestDocument& doc) {
     const ContestSettings& s = doc.settings;
     Out out;
-    out.reserve(4096 + doc.contestants.size() * (48 + doc.classes.size() * 20));
+    out.room(4096 + doc.contestants.size() * (48 + doc.classes.size() * 20));
     setting(out, "contestName:", s.contestName);
     setting(out, "divisionName:", s.divisionName);
     setting(out, "contestDate:", s.contestDate);
@@ -119,7 +203,7 @@ std::string formatContest(ContestDocument& doc) {
         out.tab();
         if (!contestant.name.empty()) {
             out.text(contestant.name);
-            const ReasonsPlace place = reasonsPlaceOf(doc.reasonsOrder, number);
+            const ReasonsPlace place = placeTheFileCarries(doc, number);
             out.tab();
             out.num(place.reasonsGroup);
             out.tab();
@@ -150,29 +234,38 @@ std::string formatContest(ContestDocument& doc) {
             static_cast<int64_t>(doc.classes.size()));
     out.eol();
     const ScoreEntry none{};
+    // Each contestant's entries are walked in step with the class indexes, as they are stored.
+    constexpr size_t kScoreLineBytes = 5 * Out::kNumBytes + 2 + 5 + 2;
     for (const auto& [number, contestant] : doc.contestants) {
         const auto person = doc.scores.find(number);
+        const ScoreMap* entries = person != doc.scores.end() ? &person->second : nullptr;
+        auto it = entries ? entries->lower_bound(0) : ScoreMap::const_iterator{};
         for (size_t c = 0; c < doc.classes.size(); ++c) {
+            const auto classIndex = static_cast<int32_t>(c);
             const ScoreEntry* entry = &none;
-            if (person != doc.scores.end()) {
-                const auto it = person->second.find(static_cast<int32_t>(c));
-                if (it != person->second.end())
+            if (entries) {
+                while (it != entries->end() && it->first < classIndex)
+                    ++it;
+                if (it != entries->end() && it->first == classIndex)
                     entry = &it->second;
             }
-            out.num(number);
-            out.tab();
-            out.num(static_cast<int64_t>(c));
-            out.tab();
+            out.room(kScoreLineBytes);
+            out.numUnchecked(number);
+            out.chUnchecked('\t');
+            out.numUnchecked(classIndex);
+            out.chUnchecked('\t');
             const char letter = entry->placingLetter;
-            out.ch(letter == '\t' || letter == '\r' || letter == '\n' || letter == '\0' ? ' '
-                                                                                        : letter);
-            out.tab();
-            out.num(entry->placingScore);
-            out.tab();
-            out.num(entry->reasonsScore);
-            out.tab();
-            out.num(entry->questionsScore);
-            out.eol();
+            out.chUnchecked(letter == '\t' || letter == '\r' || letter == '\n' || letter == '\0'
+                                ? ' '
+                                : letter);
+            out.chUnchecked('\t');
+            out.numUnchecked(entry->placingScore);
+            out.chUnchecked('\t');
+            out.numUnchecked(entry->reasonsScore);
+            out.chUnchecked('\t');
+            out.numUnchecked(entry->questionsScore);
+            out.chUnchecked('\r');
+            out.chUnchecked('\n');
         }
     }
     return out.take();
@@ -186,11 +279,27 @@ bool saveContest(Session& session, bool askForName) {
             return false;
         session.currentPath = *chosen;
     }
-    const std::string bytes = formatContest(session.document);
-    if (!writeFileAtomically(session.currentPath, bytes)) {
+    const std::string bytes = formatterForTesting ? formatterForTesting(session.document)
+                                                  : formatContest(session.document);
+    // What is about to replace the old file must open again as this very contest.
+    if (!readsBackAsWritten(bytes)) {
         session.messages.show(kFileSaveErrorText, kFileSaveErrorCaption);
         return false;
     }
+    KeptVersion kept;
+    const ReplaceResult result =
+        replaceFileSafely(session.currentPath, bytes,
+                          [&](const std::string& target) { kept = keepPreviousVersion(target); });
+    if (result.outcome != ReplaceOutcome::Replaced) {
+        dropKeptVersion(kept);
+        session.messages.show(result.outcome == ReplaceOutcome::FolderNotWritable
+                                  ? folderNotWritableText(result.folder)
+                                  : std::string(kFileSaveErrorText),
+                              kFileSaveErrorCaption);
+        return false;
+    }
+    if (!kept.ok)
+        reportVersionNotKept(session, result.target);
     if (session.onSaved)
         session.onSaved(session.currentPath);
     return true;

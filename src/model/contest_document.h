@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/flat_map.h"
 #include "model/placing.h"
 #include "reasons/reasons_order.h"
 
@@ -67,7 +68,8 @@ struct ScoreEntry {
     friend bool operator==(const ScoreEntry&, const ScoreEntry&) = default;
 };
 
-using ScoreMap = std::map<int32_t, ScoreEntry>;  // class index -> entry
+// class index -> entry; one contestant's entries lie side by side (see FlatMap on references)
+using ScoreMap = FlatMap<int32_t, ScoreEntry>;
 
 struct ContestDocument {
     ContestSettings settings;

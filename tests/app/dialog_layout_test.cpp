@@ -21,7 +21,7 @@ struct Placed {
 
 std::vector<Placed> layoutOf(const std::string& dialog, int* code) {
     QProcess process;
-    process.start(SCORALIS_DESKTOP, {"layout", QString::fromStdString(dialog)});
+    process.start(SCORALIS_APP, {"layout", QString::fromStdString(dialog)});
     process.waitForFinished(30000);
     *code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     std::vector<Placed> placed;
