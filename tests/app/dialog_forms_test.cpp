@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <map>
@@ -25,6 +26,7 @@
 #include "app/qt_text.h"
 #include "dialogs/edit_contestants_dialog.h"
 #include "dialogs/score_entry_contest.h"
+#include "dialogs/setup_classes_dialog.h"
 #include "dialogs/setup_teams_dialog.h"
 #include "support/fake_services.h"
 
@@ -332,6 +334,41 @@ TEST(DialogTabOrder, TabGoesWhereTheOfficialTypesNext) {
         EXPECT_EQ(walked, test.order);
         host.endDialog(kIdCancel);
     }
+}
+
+TEST(DialogTable, SetupClassesColumnsScrollTogetherWithOneScrollBar) {
+    QtDialogHost host(setupClassesTemplate(), nullptr);
+    IdleDialog dialog;
+    host.open(dialog);
+    const int columns[] = {1016, 1017, 1018, 1019, 1071};
+    for (int column : columns)
+        for (int line = 0; line < 80; ++line)
+            host.listAdd(column, "line " + std::to_string(line));
+    QApplication::processEvents();
+    int bars = 0;
+    for (int column : columns) {
+        auto* list = qobject_cast<QListWidget*>(host.widget(column));
+        ASSERT_NE(list, nullptr);
+        bars += list->verticalScrollBar()->isVisible() ? 1 : 0;
+    }
+    EXPECT_EQ(bars, 1);
+    // Scrolled by the wheel or the keys in any column, every column shows the same lines.
+    for (int moved : {1016, 1018, 1071}) {
+        SCOPED_TRACE(moved);
+        auto* list = qobject_cast<QListWidget*>(host.widget(moved));
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->value() + 7);
+        list->scrollToItem(list->item(60));
+        const int top = list->verticalScrollBar()->value();
+        EXPECT_GT(top, 0);
+        for (int column : columns) {
+            auto* other = qobject_cast<QListWidget*>(host.widget(column));
+            EXPECT_EQ(other->verticalScrollBar()->value(), top) << column;
+            EXPECT_EQ(other->indexAt(QPoint(2, 2)).row(), list->indexAt(QPoint(2, 2)).row())
+                << column;
+        }
+        list->scrollToTop();
+    }
+    host.endDialog(kIdCancel);
 }
 
 TEST(DialogFocus, EditContestantsOpensInTheNameBoxAndTabPassesTheReadOnlyBoxes) {
