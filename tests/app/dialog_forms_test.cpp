@@ -165,6 +165,8 @@ TEST_P(DialogFormTest, EveryButtonHasItsOwnMnemonic) {
         }
         take(button->text());
     }
+    for (auto* group : window.findChildren<QGroupBox*>())
+        take(group->title());
     for (auto* label : window.findChildren<QLabel*>()) {
         if (mnemonicOf(label->text()).isNull())
             continue;
