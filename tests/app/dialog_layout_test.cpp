@@ -2,10 +2,14 @@
 // control of each dialog stands when it opens.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRect>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "app/dialog_forms.h"
@@ -156,6 +160,67 @@ TEST(DialogLayout, ListsSideBySide) {
             }
             EXPECT_GT(rects.at(test.frame).top(), rects.at(test.lists.front()).bottom());
         }
+    }
+}
+
+int runDesktop(const QStringList& arguments) {
+    QProcess process;
+    process.start(SCORALIS_APP, arguments);
+    process.waitForFinished(30000);
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(DialogPictures, ScreenshotDrawsTheDialogAndLeavesTheContestAsItWas) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString contest = dir.filePath("contest.scl");
+    ASSERT_TRUE(QFile::copy(SCORALIS_SOURCE_DIR "/examples/sample-contest.scl", contest));
+    const QByteArray before = bytesOf(contest);
+    for (const auto& form : dialogForms()) {
+        SCOPED_TRACE(form.name);
+        const QString picture = dir.filePath(QString(form.name) + ".png");
+        ASSERT_EQ(runDesktop({"screenshot", form.name, contest, picture}), 0);
+        const QImage image(picture);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_GT(image.width(), 100);
+        EXPECT_GT(image.height(), 80);
+        EXPECT_LE(image.width(), 1366 - 16);
+        EXPECT_LE(image.height(), 768 - 48);
+        // Text, frames and boxes drawn: more than a plain background.
+        std::set<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 3)
+            for (int x = 0; x < image.width(); x += 3)
+                colours.insert(image.pixel(x, y));
+        EXPECT_GT(colours.size(), 8u);
+        EXPECT_EQ(bytesOf(contest), before);
+    }
+}
+
+TEST(DialogPictures, WrongUsageAndRefusals) {
+    QTemporaryDir dir;
+    const QString contest = dir.filePath("contest.scl");
+    ASSERT_TRUE(QFile::copy(SCORALIS_SOURCE_DIR "/examples/sample-contest.scl", contest));
+    struct Case {
+        QStringList arguments;
+        int code;
+    };
+    const Case cases[] = {
+        {{"layout"}, 2},
+        {{"layout", "no-such-dialog"}, 2},
+        {{"layout", "setup-classes", "extra"}, 2},
+        {{"screenshot", "setup-classes", contest}, 2},
+        {{"screenshot", "no-such-dialog", contest, dir.filePath("a.png")}, 2},
+        {{"screenshot", "setup-classes", dir.filePath("missing.scl"), dir.filePath("b.png")}, 1},
+        {{"screenshot", "setup-classes", contest, dir.filePath("no/such/folder/c.png")}, 1},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.arguments.join(' ').toStdString());
+        EXPECT_EQ(runDesktop(test.arguments), test.code);
     }
 }
 
