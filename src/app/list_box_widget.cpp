@@ -3,9 +3,42 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace scoralis {
+
+void ListBoxWidget::dialogSetSelection() {
+    if (inInput_ == 0)
+        return;
+    dialogChose_ = true;
+    chosenRows_.clear();
+    for (int row = 0; row < count(); ++row)
+        if (item(row)->isSelected())
+            chosenRows_.push_back(row);
+    chosenCurrent_ = currentRow();
+}
+
+void ListBoxWidget::keyPressEvent(QKeyEvent* event) {
+    handleInput([&] { QListWidget::keyPressEvent(event); });
+}
+
+void ListBoxWidget::mousePressEvent(QMouseEvent* event) {
+    handleInput([&] {
+        selectionMoved = false;
+        const QPersistentModelIndex line = indexAt(event->position().toPoint());
+        const bool wasSelected = line.isValid() && selectionModel()->isSelected(line);
+        QListWidget::mousePressEvent(event);
+        if (wasSelected && !selectionMoved && line.isValid() &&
+            selectionModel()->isSelected(line) &&
+            selectionMode() == QAbstractItemView::SingleSelection && onClickedSelected)
+            onClickedSelected();
+    });
+}
+
+void ListBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
+    handleInput([&] { QListWidget::mouseReleaseEvent(event); });
+}
 
 void ListBoxWidget::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
@@ -51,6 +84,25 @@ void ListBoxWidget::keyboardSearch(const QString& search) {
             }
         }
     }
+}
+
+template <class F>
+void ListBoxWidget::handleInput(F handle) {
+    if (inInput_++ == 0)
+        dialogChose_ = false;
+    handle();
+    if (--inInput_ != 0 || !dialogChose_)
+        return;
+    dialogChose_ = false;
+    const QSignalBlocker block(this);
+    clearSelection();
+    for (int row : chosenRows_)
+        if (row < count())
+            item(row)->setSelected(true);
+    selectionModel()->setCurrentIndex(chosenCurrent_ >= 0 && chosenCurrent_ < count()
+                                          ? model()->index(chosenCurrent_, 0)
+                                          : QModelIndex(),
+                                      QItemSelectionModel::NoUpdate);
 }
 
 }  // namespace scoralis

@@ -3,14 +3,17 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <new>
 
 #include "app/about_box.h"
 #include "app/clipboard_copy.h"
 #include "app/dialog_commands.h"
 #include "app/help_manual.h"
+#include "app/menu_mnemonics.h"
 #include "app/menu_table.h"
 #include "app/qt_text.h"
 #include "app/report_printer.h"
+#include "app/restore_version_command.h"
 #include "app/shell_resources.h"
 #include "app/window_title.h"
 #include "dialogs/dialog_catalog.h"
@@ -63,6 +66,7 @@ MainWindow::MainWindow() {
 void MainWindow::buildMenus() {
     for (const Menu& menu : menuTable()) {
         QMenu* qmenu = menuBar()->addMenu(QString::fromLatin1(menu.title));
+        cycleRepeatedMnemonics(qmenu);
         for (const MenuItem& item : menu.items) {
             if (item.id == 0) {
                 qmenu->addSeparator();
@@ -168,6 +172,17 @@ void MainWindow::runDialog(int id, bool setsTitle) {
 }
 
 void MainWindow::runCommand(int id) {
+    // A command that runs out of memory is abandoned; the program goes on.
+    try {
+        runMenuCommand(id);
+    } catch (const std::bad_alloc&) {
+        report_.setWelcome();
+        refresh();
+        session_.messages.show("There is not enough memory to finish this command.", "Error");
+    }
+}
+
+void MainWindow::runMenuCommand(int id) {
     if (const char* report = reportNameOfCommand(id)) {
         runReport(report);
         return;
@@ -176,16 +191,22 @@ void MainWindow::runCommand(int id) {
         case command::kNewContest:
             newContest();
             break;
-        case command::kOpenContest:
-            readContest(session_, {});
+        case command::kOpenContest: {
+            // A cancelled chooser leaves the contest, the report and the title as they were.
+            const auto chosen = session_.files.chooseOpenFile(contestFileChooserSpec(false));
+            if (!chosen)
+                break;
+            readContest(session_, *chosen);
             setTitle(true);
             report_.setWelcome();
             refresh();
             break;
+        }
         case command::kSaveContest:
         case command::kSaveContestAs:
-            saveContest(session_, id == command::kSaveContestAs || currentPath_.empty());
-            setTitle(true);
+            // The title names the file only once the contest is in it.
+            if (saveContest(session_, id == command::kSaveContestAs || currentPath_.empty()))
+                setTitle(true);
             refresh();
             break;
         case command::kPrint:
@@ -222,6 +243,14 @@ void MainWindow::runCommand(int id) {
             break;
         case command::kAbout:
             runAboutBox(this);
+            refresh();
+            break;
+        case command::kRestorePreviousVersion:
+            // The restored contest opens as Open Contest leaves one: titled, over the welcome text.
+            if (restorePreviousVersionCommand(this, session_)) {
+                setTitle(true);
+                report_.setWelcome();
+            }
             refresh();
             break;
         default:

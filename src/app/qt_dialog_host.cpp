@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -60,6 +61,33 @@ class BoxValidator : public QValidator {
     unsigned styles_;
 };
 
+// Refuses a typed key a box cannot take (a letter in a digits-only box): the box keeps its text
+// and selection, as such a box does; the validator then only has pasted text to mend. A filter,
+// so it serves the boxes of a form and the host's own alike.
+class RefusedKeys : public QObject {
+  public:
+    RefusedKeys(unsigned styles, QObject* parent) : QObject(parent), styles_(styles) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !(styles_ & kStyleDigitsOnly))
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto mods = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        const QString typed = key->text();
+        if (mods == Qt::NoModifier && !typed.isEmpty() && typed[0].isPrint() &&
+            !std::all_of(typed.begin(), typed.end(),
+                         [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+            event->accept();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    unsigned styles_;
+};
+
 // A read-only box looks it, as the window system draws one, and takes no Tab stop.
 void showReadOnly(QWidget* w) {
     if (auto* edit = qobject_cast<QLineEdit*>(w))
@@ -78,6 +106,21 @@ QString captionOf(const QString& shown, const std::string& text) {
     QString escaped = wanted;
     return escaped.replace(u'&', QStringLiteral("&&"));
 }
+
+// Records, when the scope ends, what the dialog has made of a list's selection.
+class SelectionSetByDialog {
+  public:
+    explicit SelectionSetByDialog(QWidget* widget) : list_(dynamic_cast<ListBoxWidget*>(widget)) {}
+    ~SelectionSetByDialog() {
+        if (list_)
+            list_->dialogSetSelection();
+    }
+    SelectionSetByDialog(const SelectionSetByDialog&) = delete;
+    SelectionSetByDialog& operator=(const SelectionSetByDialog&) = delete;
+
+  private:
+    ListBoxWidget* list_;
+};
 
 bool labelled(const ControlTemplate& c) {
     return !c.label.empty() && (c.kind == ControlKind::Edit || c.kind == ControlKind::ListBox ||
@@ -255,6 +298,7 @@ void QtDialogHost::bindControl(const ControlTemplate& c, QWidget* w) {
         });
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         edit->setValidator(new BoxValidator(c.styles, edit));
+        edit->installEventFilter(new RefusedKeys(c.styles, edit));
         if (c.maxLength > 0)
             edit->setMaxLength(static_cast<int>(c.maxLength));
         QObject::connect(edit, &QLineEdit::textChanged, window_, [this, id = c.id] {
@@ -279,14 +323,17 @@ void QtDialogHost::bindControl(const ControlTemplate& c, QWidget* w) {
                 dialog_->command(*this, id);
         });
         button->setFocusPolicy(Qt::TabFocus);
-    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+    } else if (auto* list = dynamic_cast<ListBoxWidget*>(w)) {
         list->setSelectionMode((c.styles & kStyleMultiSelect) ? QAbstractItemView::MultiSelection
                                                               : QAbstractItemView::SingleSelection);
         list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-        QObject::connect(list, &QListWidget::itemSelectionChanged, window_, [this, id = c.id] {
-            if (live())
-                dialog_->selectionChanged(*this, id);
-        });
+        QObject::connect(list, &QListWidget::itemSelectionChanged, window_,
+                         [this, list, id = c.id] {
+                             list->selectionMoved = true;
+                             if (!list->dialogChose())
+                                 listSelectionChanged(id);
+                         });
+        list->onClickedSelected = [this, id = c.id] { listSelectionChanged(id); };
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         QObject::connect(combo, &QComboBox::activated, window_, [this, id = c.id] {
             if (live())
@@ -321,9 +368,23 @@ void QtDialogHost::shown() {
         c->widget->setFocus(Qt::OtherFocusReason);
 }
 
+void QtDialogHost::focusFirstTabStop() {
+    // A dialog that puts the focus nowhere opens with it on its first tab stop, chosen here by
+    // the host's rule rather than by the widgets' focus chain.
+    if (focused_ == 0 && !closed_)
+        if (const int first = firstTabStop(*this, template_); first != 0)
+            focus(first);
+}
+
+void QtDialogHost::listSelectionChanged(int id) {
+    if (live())
+        dialog_->selectionChanged(*this, id);
+}
+
 int QtDialogHost::exec(Dialog& dialog) {
     dialog_ = &dialog;
     dialog.opened(*this);
+    focusFirstTabStop();
     if (closed_)
         return result_;
     sizeForOpening();
@@ -339,6 +400,7 @@ int QtDialogHost::exec(Dialog& dialog) {
 void QtDialogHost::open(Dialog& dialog) {
     dialog_ = &dialog;
     dialog.opened(*this);
+    focusFirstTabStop();
     if (!closed_) {
         sizeForOpening();
         window_->show();
@@ -364,6 +426,11 @@ void QtDialogHost::pressCloseBox() {
 }
 
 void QtDialogHost::focusMoved(QWidget* now) {
+    // The focus taken from a control of the active dialog without going anywhere else.
+    if (!now && QApplication::activeWindow() == window_) {
+        moveFocus(0);
+        return;
+    }
     // Focus moving to another window (a message box) is not the dialog's business.
     for (QWidget* w = now; w; w = w->parentWidget()) {
         const auto it = ids_.find(w);
@@ -381,6 +448,8 @@ void QtDialogHost::moveFocus(int id) {
         return;
     const int previous = focused_;
     focused_ = id;
+    if (onFocusMoved)
+        onFocusMoved(id);
     if (previous != 0)
         dialog_->focusLost(*this, previous);
     if (id != 0 && focused_ == id && live())
@@ -475,6 +544,8 @@ void QtDialogHost::focus(int id, bool selectAll) {
 }
 
 void QtDialogHost::setDefaultButton(int id) {
+    if (id != default_ && onDefaultMoved)
+        onDefaultMoved(id);
     default_ = id;
     for (const auto& [otherId, c] : controls_)
         if (auto* button = qobject_cast<QPushButton*>(c.widget))
@@ -486,6 +557,7 @@ void QtDialogHost::listClear(int id) {
     if (!c)
         return;
     const QSignalBlocker block(c->widget);
+    const SelectionSetByDialog note(c->widget);
     if (auto* list = qobject_cast<QListWidget*>(c->widget))
         list->clear();
     if (auto* combo = qobject_cast<QComboBox*>(c->widget))
@@ -519,12 +591,19 @@ int QtDialogHost::listInsert(int id, int index, const std::string& text) {
     if (index < 0 || index > count)
         index = count;
     const QSignalBlocker block(c->widget);
+    const SelectionSetByDialog note(c->widget);
     if (auto* list = qobject_cast<QListWidget*>(c->widget))
         list->insertItem(index, fromCodePage(text));
-    else if (auto* combo = qobject_cast<QComboBox*>(c->widget))
+    else if (auto* combo = qobject_cast<QComboBox*>(c->widget)) {
+        // A drop-down shows its first line as soon as it has one; here nothing is chosen until
+        // the dialog or the user chooses.
+        const bool none = combo->currentIndex() < 0;
         combo->insertItem(index, fromCodePage(text));
-    else
+        if (none)
+            combo->setCurrentIndex(-1);
+    } else {
         return -1;
+    }
     return index;
 }
 
@@ -533,10 +612,31 @@ void QtDialogHost::listDelete(int id, int index) {
     if (!c || index < 0 || index >= listCount(id))
         return;
     const QSignalBlocker block(c->widget);
-    if (auto* list = qobject_cast<QListWidget*>(c->widget))
+    const SelectionSetByDialog note(c->widget);
+    if (auto* list = qobject_cast<QListWidget*>(c->widget)) {
+        // Taking a line out moves the list's current line on to the next one and may select
+        // it; here the other lines keep their selection, and the current line goes with the
+        // deleted one, so a second Delete finds nothing selected.
+        const int current = list->currentRow();
+        std::vector<int> selected;
+        for (int row = 0; row < list->count(); ++row)
+            if (row != index && list->item(row)->isSelected())
+                selected.push_back(row < index ? row : row - 1);
         delete list->takeItem(index);
-    if (auto* combo = qobject_cast<QComboBox*>(c->widget))
+        list->clearSelection();
+        for (int row : selected)
+            list->item(row)->setSelected(true);
+        const int now =
+            current == index || current < 0 ? -1 : (current < index ? current : current - 1);
+        list->selectionModel()->setCurrentIndex(
+            now < 0 ? QModelIndex() : list->model()->index(now, 0), QItemSelectionModel::NoUpdate);
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(c->widget)) {
+        const int current = combo->currentIndex();
         combo->removeItem(index);
+        if (current == index)
+            combo->setCurrentIndex(-1);
+    }
 }
 
 int QtDialogHost::listCount(int id) const {
@@ -583,6 +683,7 @@ void QtDialogHost::listSelect(int id, int index) {
     if (index < -1 || index >= listCount(id))
         index = -1;
     const QSignalBlocker block(c->widget);
+    const SelectionSetByDialog note(c->widget);
     if (auto* combo = qobject_cast<QComboBox*>(c->widget)) {
         combo->setCurrentIndex(index);
     } else if (auto* list = qobject_cast<QListWidget*>(c->widget)) {
@@ -616,6 +717,7 @@ void QtDialogHost::listSetSelected(int id, int index, bool selected) {
     if (!item)
         return;
     const QSignalBlocker block(list);
+    const SelectionSetByDialog note(list);
     if (!(c->control.styles & kStyleMultiSelect) && selected)
         list->clearSelection();
     item->setSelected(selected);

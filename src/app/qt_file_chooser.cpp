@@ -40,6 +40,9 @@ std::optional<std::string> QtFileChooser::choose(const FileChooserRequest& reque
     FileChooserHook& hook = fileChooserHook();
     if (hook.armed) {
         (forSave ? hook.saveRequests : hook.openRequests).push_back(request);
+        if (hook.answerer)
+            return forSave ? hook.answerer->chooseSaveFile(request)
+                           : hook.answerer->chooseOpenFile(request);
         if (hook.answers.empty())
             return std::nullopt;
         auto answer = hook.answers.front();

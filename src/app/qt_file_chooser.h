@@ -16,6 +16,8 @@ namespace scoralis {
 // and returns the next queued answer (a cancel when none is left).
 struct FileChooserHook {
     bool armed = false;
+    // When set, every chooser is put to it instead (a script answers it).
+    FileChooser* answerer = nullptr;
     std::deque<std::optional<std::string>> answers;
     std::vector<FileChooserRequest> openRequests;
     std::vector<FileChooserRequest> saveRequests;

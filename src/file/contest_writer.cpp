@@ -10,6 +10,7 @@
 #include "file/save_verification.h"
 #include "versions/previous_versions.h"
 
+#include <new>
 #include <set>
 
 namespace scoralis {
@@ -272,23 +273,32 @@ std::string formatContest(ContestDocument& doc) {
 }
 
 bool saveContest(Session& session, bool askForName) {
+    std::string path = session.currentPath;
     if (askForName) {
-        session.currentPath.clear();
         const auto chosen = session.files.chooseSaveFile(contestFileChooserSpec(true));
         if (!chosen)
             return false;
-        session.currentPath = *chosen;
+        path = *chosen;
     }
-    const std::string bytes = formatterForTesting ? formatterForTesting(session.document)
-                                                  : formatContest(session.document);
-    // What is about to replace the old file must open again as this very contest.
-    if (!readsBackAsWritten(bytes)) {
+    // The contest takes the new name only once a file of that name holds it: a cancelled or
+    // failed Save As leaves the current file as it was.
+    std::string bytes;
+    bool verified = false;
+    try {
+        bytes = formatterForTesting ? formatterForTesting(session.document)
+                                    : formatContest(session.document);
+        // What is about to replace the old file must open again as this very contest.
+        verified = readsBackAsWritten(bytes);
+    } catch (const std::bad_alloc&) {
+        verified = false;  // a contest too large to write and check is not saved
+    }
+    if (!verified) {
         session.messages.show(kFileSaveErrorText, kFileSaveErrorCaption);
         return false;
     }
     KeptVersion kept;
     const ReplaceResult result =
-        replaceFileSafely(session.currentPath, bytes,
+        replaceFileSafely(path, bytes,
                           [&](const std::string& target) { kept = keepPreviousVersion(target); });
     if (result.outcome != ReplaceOutcome::Replaced) {
         dropKeptVersion(kept);
@@ -298,6 +308,7 @@ bool saveContest(Session& session, bool askForName) {
                               kFileSaveErrorCaption);
         return false;
     }
+    session.currentPath = path;
     if (!kept.ok)
         reportVersionNotKept(session, result.target);
     if (session.onSaved)

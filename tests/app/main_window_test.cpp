@@ -18,12 +18,15 @@
 
 #include "app/clipboard_copy.h"
 #include "app/help_manual.h"
+#include "app/menu_table.h"
 #include "app/report_printer.h"
+#include "app/restore_version_command.h"
 #include "file/contest_writer.h"
 #include "platform/report_file.h"
 #include "reasons/reasons_order_report.h"
 #include "reports/report_catalog.h"
 #include "support/fake_services.h"
+#include "versions/previous_versions.h"
 
 namespace scoralis {
 namespace {
@@ -70,7 +73,8 @@ class MainWindowTest : public ::testing::Test {
 // Each menu as "title|id text|...", "-" for a separator.
 const char* const kExpectedMenus[] = {
     "&File|32771 &New Contest|32772 &Open Contest|32773 &Save Contest|32774 Save Contest &As|-|"
-    "32805 &Print|32811 Print S&mall Font|32832 Save Report To &File|-|105 E&xit",
+    "32805 &Print|32811 Print S&mall Font|32832 Save Report To &File|-|105 E&xit|-|"
+    "33101 Restore &Previous Version...",
     "&Edit|32777 &Copy",
     "Setu&p|32787 &Setup Contest|32788 Setup &Classes|32789 Setup &Teams|-|"
     "32867 &Generate Reasons Order|-|32864 Edit &Reasons Order|32856 &Edit Contestants",
@@ -142,13 +146,21 @@ TEST_F(MainWindowTest, CommandLineNamingNoFileFallsBackToANewContest) {
 
 TEST_F(MainWindowTest, FileCommandsSetTheTitle) {
     testing::TempDir dir;
-    // Cancelling Open leaves a default contest with an empty path in the title.
+    // Cancelling Open leaves the contest, its report and the title as they were.
     window.openAtStart(kSample);
+    window.runCommand(32801);  // High Team Overall
+    const QString sampleTitle = window.windowTitle();
+    const std::string sampleReport = report();
     window.runCommand(32772);
     ASSERT_EQ(fileChooserHook().openRequests.size(), 1u);
     EXPECT_EQ(fileChooserHook().openRequests[0].filters[0].pattern, "*.scl");
-    EXPECT_EQ(window.windowTitle(), "Scoralis -  - Judging Contest");
-    EXPECT_EQ(window.session().document.settings.contestName, "Judging Contest");
+    EXPECT_EQ(window.windowTitle(), sampleTitle);
+    EXPECT_EQ(window.session().currentPath, kSample);
+    EXPECT_EQ(report(), sampleReport);
+    EXPECT_EQ(window.session().document.settings.contestName,
+              "Tri-County Livestock Judging Contest");
+    window.runCommand(32771);
+    EXPECT_EQ(window.windowTitle(), "Scoralis");
 
     // Save asks for a name when there is none; the chooser never prompts before replacing.
     const std::string saved = dir.file("saved.scl");
@@ -162,10 +174,20 @@ TEST_F(MainWindowTest, FileCommandsSetTheTitle) {
     window.runCommand(32773);  // a current path: no question
     EXPECT_EQ(fileChooserHook().saveRequests.size(), 1u);
 
-    // Save As always asks; cancelled, the contest has no file and the title an empty path.
+    // Save As always asks; cancelled, or refused by the file system, the contest keeps its file
+    // and the title names it.
+    const QString savedTitle = window.windowTitle();
     window.runCommand(32774);
     EXPECT_EQ(fileChooserHook().saveRequests.size(), 2u);
-    EXPECT_EQ(window.windowTitle(), "Scoralis -  - Judging Contest");
+    EXPECT_EQ(window.windowTitle(), savedTitle);
+    fileChooserHook().answers.push_back(dir.file("no/such/folder/other.scl"));
+    window.runCommand(32774);
+    EXPECT_EQ(fileChooserHook().saveRequests.size(), 3u);
+    ASSERT_EQ(messageBoxHook().shown.size(), 1u);
+    EXPECT_EQ(messageBoxHook().shown[0].caption, "File Save Error");
+    messageBoxHook().shown.clear();
+    EXPECT_EQ(window.windowTitle(), savedTitle);
+    EXPECT_EQ(window.session().currentPath, saved);
 
     window.runCommand(32771);
     EXPECT_EQ(window.windowTitle(), "Scoralis");
@@ -491,6 +513,56 @@ TEST_F(MainWindowTest, ExitClosesTheWindowWithoutAQuestion) {
     window.runCommand(105);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(messageBoxHook().shown.empty());
+}
+
+// File > Restore Previous Version...: the list shows every kept version, newest first, and the one
+// chosen becomes the contest, its file and its title.
+TEST_F(MainWindowTest, RestorePreviousVersionMakesTheChosenVersionTheContest) {
+    struct ChoiceGuard {
+        ~ChoiceGuard() { setVersionChoiceForTesting(nullptr); }
+    } guard;
+    std::vector<std::string> offered;
+    std::optional<int> answer;
+    setVersionChoiceForTesting([&](const std::vector<std::string>& lines) {
+        offered = lines;
+        return answer;
+    });
+
+    // Without a file there is nothing to restore.
+    window.runCommand(command::kRestorePreviousVersion);
+    ASSERT_EQ(messageBoxHook().shown.size(), 1u);
+    EXPECT_EQ(messageBoxHook().shown[0].caption, "Information");
+    EXPECT_TRUE(offered.empty());
+
+    testing::TempDir dir;
+    const std::string path = dir.file("contest.scl");
+    Session& session = window.session();
+    session.currentPath = path;
+    std::vector<std::string> saved;
+    for (const char* name : {"First", "Second", "Third"}) {
+        session.document.settings.contestName = name;
+        ASSERT_TRUE(saveContest(session, false));
+        saved.push_back(testing::readFileBytes(path));
+    }
+    messageBoxHook().shown.clear();
+
+    // Cancel changes nothing.
+    showReport("a report\n");
+    window.runCommand(command::kRestorePreviousVersion);
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_NE(offered[0].find("      0            0               0"), std::string::npos)
+        << offered[0];
+    EXPECT_EQ(session.document.settings.contestName, "Third");
+    EXPECT_EQ(testing::readFileBytes(path), saved[2]);
+
+    answer = 1;  // the second line: the oldest, "First"
+    window.runCommand(command::kRestorePreviousVersion);
+    EXPECT_TRUE(messageBoxHook().shown.empty());
+    EXPECT_EQ(session.document.settings.contestName, "First");
+    EXPECT_EQ(testing::readFileBytes(path), saved[0]);
+    EXPECT_EQ(window.windowTitle().toStdString(), "Scoralis - " + path + " - First");
+    EXPECT_EQ(report(), "Welcome to Scoralis!\n");
+    EXPECT_EQ(listPreviousVersions(path).size(), 3u);
 }
 
 }  // namespace
