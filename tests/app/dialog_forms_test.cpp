@@ -24,10 +24,12 @@
 
 #include "app/qt_dialog_host.h"
 #include "app/qt_text.h"
+#include "dialogs/dialog_catalog.h"
 #include "dialogs/edit_contestants_dialog.h"
 #include "dialogs/score_entry_contest.h"
 #include "dialogs/setup_classes_dialog.h"
 #include "dialogs/setup_teams_dialog.h"
+#include "file/contest_reader.h"
 #include "support/fake_services.h"
 
 namespace scoralis {
@@ -301,6 +303,30 @@ INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogFormTest, ::testing::ValuesIn(dialog
                              std::erase(name, '-');
                              return name;
                          });
+
+// Notes the dialogs a command opens and closes each at once.
+class NotingRunner : public DialogRunner {
+  public:
+    std::vector<int> opened;
+    int run(const DialogTemplate& dialogTemplate, Dialog&) override {
+        opened.push_back(dialogTemplate.id);
+        return kIdCancel;
+    }
+};
+
+TEST(DialogForms, EveryDialogCommandOpensADialogThatHasItsForm) {
+    for (const auto& command : dialogCatalog().commands()) {
+        SCOPED_TRACE(command.name);
+        testing::FakeSession fake;
+        ASSERT_TRUE(readContest(fake.session, SCORALIS_SOURCE_DIR "/examples/sample-contest.scl"));
+        fake.currentPath.clear();
+        NotingRunner runner;
+        command.run(fake.session, runner);
+        ASSERT_FALSE(runner.opened.empty()) << "opens no dialog with the sample contest";
+        for (int id : runner.opened)
+            EXPECT_NE(findDialogForm(id), nullptr) << "dialog " << id << " has no form";
+    }
+}
 
 // The Tab order follows the work: from each box, the next one an official fills.
 TEST(DialogTabOrder, TabGoesWhereTheOfficialTypesNext) {
