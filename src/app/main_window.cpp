@@ -8,6 +8,7 @@
 #include "app/about_box.h"
 #include "app/clipboard_copy.h"
 #include "app/dialog_commands.h"
+#include "app/export_results.h"
 #include "app/help_manual.h"
 #include "app/menu_mnemonics.h"
 #include "app/menu_table.h"
@@ -216,6 +217,10 @@ void MainWindow::runMenuCommand(int id) {
             break;
         case command::kSaveReportToFile:
             saveReportToFile(session_);
+            refresh();
+            break;
+        case command::kExportResults:
+            runExportResults(this, session_);
             refresh();
             break;
         case command::kExit:
