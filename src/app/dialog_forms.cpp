@@ -26,6 +26,8 @@
 #include "reasons/reasons_order_edit_dialog.h"
 #include "reports/round_verification_dialog.h"
 #include "results/custom_report_dialog.h"
+#include "scorecards/score_cards_dialog.h"
+#include "ui_contestant-score-cards.h"
 #include "ui_custom-report.h"
 #include "ui_edit-contestants.h"
 #include "ui_edit-reasons-order.h"
@@ -38,6 +40,7 @@
 #include "ui_setup-classes.h"
 #include "ui_setup-contest.h"
 #include "ui_setup-teams.h"
+#include "ui_team-score-cards.h"
 
 namespace scoralis {
 
@@ -73,6 +76,11 @@ const std::vector<DialogForm>& dialogForms() {
          setupForm<Ui::ReasonsScoreSheetsForm>},
         {"round-verification", 153, roundVerificationDialogTemplate,
          setupForm<Ui::RoundVerificationForm>},
+        {"contestant-score-cards", 160,
+         [] { return scoreCardsDialogTemplate(ScoreCardsFor::Contestants); },
+         setupForm<Ui::ContestantScoreCardsForm>},
+        {"team-score-cards", 161, [] { return scoreCardsDialogTemplate(ScoreCardsFor::Teams); },
+         setupForm<Ui::TeamScoreCardsForm>},
     };
     return forms;
 }

@@ -74,13 +74,13 @@ TEST(ReportDialogMenus, EveryReportDialogOpensFromItsMenuAndItsReportIsShown) {
          [&doc](ReportText& r) { writeReasonsScoreSheet(doc, 1, true, r); }},
         {32862, "Round Verification Report", "c1089", "c1",
          [&doc](ReportText& r) { writeGroupAssignmentsReport(doc, 0, r); }},
-        {32880, "Contestant Score Cards", nullptr, "1",
+        {32880, "Contestant Score Cards", nullptr, "c1",
          [&doc](ReportText& r) {
              std::vector<int32_t> everybody;
              chooseCardContestants(doc, {}, everybody);
              writeContestantScoreCards(doc, everybody, r);
          }},
-        {32881, "Team Score Cards", nullptr, "1",
+        {32881, "Team Score Cards", nullptr, "c1",
          [&doc](ReportText& r) { writeTeamScoreCards(doc, std::nullopt, r); }},
     };
     for (const Case& c : cases) {
