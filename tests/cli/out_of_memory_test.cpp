@@ -49,7 +49,21 @@ LimitedRun runLimited(const std::string& arguments, long kilobytes, const TempDi
             testing::readFileBytes(dir.file("stderr"))};
 }
 
+// A sanitizer build reserves far more address space than any limit this test can set; its
+// loader may already fail to map the shared libraries (the workbook library's among them).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SCORALIS_UNDER_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define SCORALIS_UNDER_SANITIZER 1
+#endif
+
 TEST(OutOfMemory, TheBatchToolSaysSoInOneLineAndExitsWithOne) {
+#ifdef SCORALIS_UNDER_SANITIZER
+    GTEST_SKIP() << "a sanitizer build cannot run under a memory limit";
+#endif
     TempDir dir;
     const std::string path = dir.file("large.scl");
     ContestDocument doc = largeContest();
