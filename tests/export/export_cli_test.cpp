@@ -48,11 +48,11 @@ TEST(ExportCli, ExistingTargetsNeedForce) {
         const char* format;
         const char* target;
         const char* firstFile;  // a file the export writes
-        const char* refusal;    // a part of the refusal's message
+        const char* printed;    // what the tool names as written, after the target
     } cases[] = {
-        {"csv", "results", "results/scores.csv", "--force"},
-        {"xlsx", "results.xlsx", "results.xlsx", "--force"},
-        {"html", "site", "site/index.html", "is not empty"},
+        {"csv", "results", "results/scores.csv", ""},
+        {"xlsx", "results.xlsx", "results.xlsx", ""},
+        {"html", "site", "site/index.html", "/index.html"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
@@ -62,15 +62,13 @@ TEST(ExportCli, ExistingTargetsNeedForce) {
             std::string("export ") + c.format + " " + kSample + " --out '" + target + "'";
         CliRun run = runCli(base);
         EXPECT_EQ(run.code, 0) << run.err;
-        // The path written: the target, or the site's index.html in it.
-        EXPECT_EQ(run.out.rfind(target, 0), 0u) << run.out;
-        EXPECT_TRUE(run.out.ends_with(": written\n")) << run.out;
+        EXPECT_EQ(run.out, target + c.printed + ": written\n");
         const std::string first = readFileBytes(dir.file(c.firstFile));
         EXPECT_FALSE(first.empty());
 
         run = runCli(base);
         EXPECT_EQ(run.code, 1);
-        EXPECT_NE(run.err.find(c.refusal), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("--force"), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
 
         run = runCli(base + " --force");
