@@ -106,7 +106,7 @@ TEST_P(DialogFormTest, FormHoldsEveryControlOfItsTemplateAndNothingElse) {
         else if (auto* text = qobject_cast<QLabel*>(w))
             shown = text->text();
         if (!shown.isNull() || c.kind == ControlKind::Label) {
-            EXPECT_EQ(withoutMnemonic(shown), expectedLabel(c));
+            EXPECT_EQ(withoutMnemonic(shown).toStdString(), expectedLabel(c).toStdString());
         }
         if (c.kind == ControlKind::Label) {
             EXPECT_EQ(mnemonicOf(shown), QChar()) << "a text without a buddy shows its &";
@@ -116,7 +116,7 @@ TEST_P(DialogFormTest, FormHoldsEveryControlOfItsTemplateAndNothingElse) {
                              c.kind == ControlKind::DropDown;
         if (boxLike && !c.label.empty()) {
             ASSERT_NE(label, nullptr);
-            EXPECT_EQ(withoutMnemonic(label->text()), expectedLabel(c));
+            EXPECT_EQ(withoutMnemonic(label->text()).toStdString(), expectedLabel(c).toStdString());
             EXPECT_EQ(label->buddy(), w);
         } else {
             EXPECT_EQ(label, nullptr) << "a label the template does not have";
