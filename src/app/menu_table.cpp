@@ -16,6 +16,7 @@ const std::vector<Menu>& menuTable() {
           {0, nullptr},
           {105, "E&xit"},
           {0, nullptr},
+          {33101, "Restore &Previous Version..."},
           {32901, "M&erge Station Files..."}}},
         {"&Edit", {{32777, "&Copy"}}},
         {"Setu&p",
