@@ -49,7 +49,23 @@ LimitedRun runLimited(const std::string& arguments, long kilobytes, const TempDi
             testing::readFileBytes(dir.file("stderr"))};
 }
 
+// AddressSanitizer reserves far more address space than any such limit allows: the tool would not
+// even load its libraries.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 TEST(OutOfMemory, TheBatchToolSaysSoInOneLineAndExitsWithOne) {
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "a sanitizer build cannot run under a memory limit";
     TempDir dir;
     const std::string path = dir.file("large.scl");
     ContestDocument doc = largeContest();
@@ -58,8 +74,6 @@ TEST(OutOfMemory, TheBatchToolSaysSoInOneLineAndExitsWithOne) {
     for (const std::string command : {"check", "report total-summary", "rescore"}) {
         SCOPED_TRACE(command);
         const LimitedRun run = runLimited(command + " " + path, 24 * 1024, dir);
-        if (run.err.find("Sanitizer") != std::string::npos)
-            GTEST_SKIP() << "a sanitizer build cannot run under a memory limit";
         EXPECT_EQ(run.code, 1) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_EQ(testing::readFileBytes(path), bytes);
