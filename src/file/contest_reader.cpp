@@ -278,6 +278,7 @@ class Reader {
             return true;
         if (static_cast<uint64_t>(count) > lines_.bytesLeft())
             throw Corrupt{};
+        doc_.scores.reserve(static_cast<size_t>(contestantCount_));
         for (int32_t n = 0; n < contestantCount_; ++n) {
             ScoreMap block;
             block.reserve(static_cast<size_t>(classCount_));
@@ -443,13 +444,10 @@ FileChooserRequest contestFileChooserSpec(bool forSave) {
 bool readContest(Session& session, const std::string& fileName) {
     std::string path = fileName;
     if (path.empty()) {
-        session.currentPath.clear();
+        // A cancelled chooser changes nothing: the contest and its file stay as they were.
         const auto chosen = session.files.chooseOpenFile(contestFileChooserSpec(false));
-        if (!chosen) {
-            resetToDefaults(session.document);
-            session.currentPath.clear();
+        if (!chosen)
             return false;
-        }
         path = *chosen;
     }
     session.currentPath = path;
