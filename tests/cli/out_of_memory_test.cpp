@@ -49,7 +49,23 @@ LimitedRun runLimited(const std::string& arguments, long kilobytes, const TempDi
             testing::readFileBytes(dir.file("stderr"))};
 }
 
+// AddressSanitizer reserves far more address space than any such limit allows: the tool would not
+// even load its libraries.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 TEST(OutOfMemory, TheBatchToolSaysSoInOneLineAndExitsWithOne) {
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "a sanitizer build cannot run under a memory limit";
     TempDir dir;
     // The smallest of these limits under which the tool reads a small contest: what the tool and
     // its libraries need for themselves, which differs from build to build.
