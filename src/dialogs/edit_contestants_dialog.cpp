@@ -4,7 +4,9 @@
 #include <charconv>
 #include <vector>
 
+#include "file/contest_limits.h"
 #include "file/contest_writer.h"
+#include "file/file_text.h"
 #include "reasons/reasons_order.h"
 
 namespace scoralis {
@@ -97,7 +99,7 @@ void EditContestantsDialog::update(DialogHost& host) {
         host.message("No Contestant Selected to Update.", "Warning");
         return;
     }
-    const std::string name = host.text(kName);
+    const std::string name = fileText(host.text(kName));
     if (name.empty()) {
         host.message("The name cannot be empty.", "Error");
         emptyBoxes(host);

@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "dialogs/box_number.h"
+#include "file/contest_limits.h"
 #include "file/contest_writer.h"
+#include "file/file_text.h"
 #include "platform/dialog_runner.h"
 
 namespace scoralis {
@@ -202,7 +204,7 @@ void SetupClassesDialog::fillLists(DialogHost& host) {
 
 std::optional<ContestClass> SetupClassesDialog::readBoxes(DialogHost& host) {
     ContestClass c;
-    c.name = host.text(kClassName);
+    c.name = fileText(host.text(kClassName));
     const std::string official = host.text(kOfficial);
     const char* refusal = nullptr;
     std::string placingRefusal;
@@ -243,10 +245,15 @@ void SetupClassesDialog::add(DialogHost& host) {
         host.setDefaultButton(kUpdate);
         return;
     }
+    auto& classes = session_.document.classes;
+    if (classes.size() >= kMostClasses) {
+        host.message("A contest can have at most " + std::to_string(kMostClasses) + " classes.",
+                     "Warning");
+        return;
+    }
     const auto c = readBoxes(host);
     if (!c)
         return;
-    auto& classes = session_.document.classes;
     classes.push_back(*c);
     appendLines(host, static_cast<int>(classes.size()) - 1);
     clearInputs(host);

@@ -1,7 +1,9 @@
 #include "dialogs/setup_contest_dialog.h"
 
 #include "dialogs/box_number.h"
+#include "file/contest_limits.h"
 #include "file/contest_writer.h"
+#include "file/file_text.h"
 #include "platform/dialog_runner.h"
 #include "reasons/reasons_order.h"
 
@@ -149,9 +151,9 @@ void SetupContestDialog::done(DialogHost& host) {
         }
     }
     // The boxes yield at most 498 characters, whatever a file brought in.
-    typed.contestName = host.text(kContestName).substr(0, kMaxTextLength);
-    typed.divisionName = host.text(kDivisionName).substr(0, kMaxTextLength);
-    typed.contestDate = host.text(kContestDate).substr(0, kMaxTextLength);
+    typed.contestName = fileText(host.text(kContestName).substr(0, kMaxTextLength));
+    typed.divisionName = fileText(host.text(kDivisionName).substr(0, kMaxTextLength));
+    typed.contestDate = fileText(host.text(kContestDate).substr(0, kMaxTextLength));
     typed.reportPercent = host.checked(kReportPercent);
 
     const Refusal* refusal = nullptr;
@@ -196,6 +198,18 @@ void SetupContestDialog::done(DialogHost& host) {
         host.message(refusal->text, refusal->caption);
         host.focus(refusal->focus);
         return;
+    }
+    // The numbers already handed out must stay within reach of the start number, or the
+    // contest file would not open again.
+    const auto& contestants = session_.document.contestants;
+    if (!contestants.empty()) {
+        ContestSettings moved = session_.document.settings;
+        moved.startNum = typed.startNum;
+        if (!numberWithinSpan(moved, contestants.rbegin()->first)) {
+            host.message(numberTooFarMessage(contestants.rbegin()->first, typed.startNum), "Error");
+            host.focus(kStartNum);
+            return;
+        }
     }
 
     ContestDocument& doc = session_.document;
@@ -258,12 +272,18 @@ void SetupContestDialog::addCategory(DialogHost& host) {
                      "Information");
         return;
     }
-    const std::string text = host.text(kCategoryBox);
+    const std::string text = fileText(host.text(kCategoryBox));
     if (text.empty()) {
         host.message("Category cannot be empty.", "Information");
         return;
     }
     auto& categories = session_.document.categories;
+    if (categories.size() >= kMostCategories) {
+        host.message(
+            "A contest can have at most " + std::to_string(kMostCategories) + " categories.",
+            "Information");
+        return;
+    }
     if (categories.size() == 1 && categories[0] == "none") {
         categories.clear();
         host.listDelete(kCategoryList, 0);
@@ -281,7 +301,7 @@ void SetupContestDialog::updateCategory(DialogHost& host) {
         host.message("No category selected.", "Information");
         return;
     }
-    const std::string text = host.text(kCategoryBox);
+    const std::string text = fileText(host.text(kCategoryBox));
     if (text.empty()) {
         host.message("Category cannot be empty.", "Information");
         host.setText(kCategoryBox, categories[static_cast<size_t>(selected)]);

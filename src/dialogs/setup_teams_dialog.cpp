@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "dialogs/box_number.h"
+#include "file/contest_limits.h"
 #include "file/contest_writer.h"
+#include "file/file_text.h"
 #include "platform/dialog_runner.h"
 
 namespace scoralis {
@@ -257,7 +259,7 @@ void SetupTeamsDialog::addOrUpdateMember(DialogHost& host, bool updating) {
         host.setDefaultButton(kUpdateMember);
         return;
     }
-    const std::string name = host.text(kContestantName);
+    const std::string name = fileText(host.text(kContestantName));
     if (name.empty()) {
         host.message("You didn't enter a contestant name!", "Warning");
         return;
@@ -290,6 +292,10 @@ void SetupTeamsDialog::addOrUpdateMember(DialogHost& host, bool updating) {
     if (!updating && doc.contestants.count(*number) != 0) {
         // Only at the very top of the number range does the next number already belong to someone.
         host.message("There are no contestant numbers left for a new member.", "Error");
+        return;
+    }
+    if (!updating && !numberWithinSpan(doc.settings, *number)) {
+        host.message(numberTooFarMessage(*number, doc.settings.startNum), "Error");
         return;
     }
     Contestant& contestant = doc.contestants[*number];
@@ -341,7 +347,8 @@ void SetupTeamsDialog::addOrUpdateTeam(DialogHost& host, bool updating) {
         host.message("Once a team is selected you can only update it.", "Error");
         return;
     }
-    const std::string name = host.text(kTeamName);
+    // The name as the file will hold it is the key the team is stored and found by.
+    const std::string name = fileTeamText(host.text(kTeamName));
     if (name.empty()) {
         clearTeamBoxes(host);
         host.message("You didn't enter a team name!", "Warning");
@@ -356,7 +363,7 @@ void SetupTeamsDialog::addOrUpdateTeam(DialogHost& host, bool updating) {
 
     Team team;
     team.name = name;
-    team.coach = host.text(kCoach);
+    team.coach = fileTeamText(host.text(kCoach));
     recomputeNumbering(doc);
     const int32_t slots = std::max(doc.settings.totalNumPerTeam, 0);
     const int lines = host.listCount(kMemberList);
@@ -373,6 +380,10 @@ void SetupTeamsDialog::addOrUpdateTeam(DialogHost& host, bool updating) {
                         next + missing - 1 > std::numeric_limits<int32_t>::max())) {
         host.message("There are no contestant numbers left for the empty places of this team.",
                      "Error");
+        return;
+    }
+    if (missing > 0 && !numberWithinSpan(doc.settings, next + missing - 1)) {
+        host.message(numberTooFarMessage(next + missing - 1, doc.settings.startNum), "Error");
         return;
     }
     int64_t fresh = next;

@@ -1,15 +1,44 @@
 #pragma once
 // Crash-safe replacement of a file: the old file stays whole until the new one is complete.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace scoralis {
 
-// Writes bytes to a temporary file in the target's folder, flushes it to disk, closes it and
-// renames it over the target. On any failure the temporary file is removed, the target is left
-// as it was, and false is returned.
+enum class ReplaceOutcome {
+    Replaced,
+    Failed,             // nothing was replaced
+    FolderNotWritable,  // the target's folder refuses new files: nothing was replaced
+};
+
+struct ReplaceResult {
+    ReplaceOutcome outcome = ReplaceOutcome::Failed;
+    std::string target;  // the file actually written: a symbolic link's final target
+    std::string folder;  // the target's folder
+};
+
+// Writes bytes to a temporary file (".scl-XXXXXX") in the target's folder, flushes it to disk,
+// closes it and renames it over the target. A symbolic link is followed, so the file it names is
+// replaced and the link stays. A target the user may not write is not replaced. Temporary files
+// of the same pattern that a killed save left in that folder before this process started are
+// removed first. `beforeReplace` runs once the new bytes are on disk, just before the rename,
+// with the target path (it keeps the previous version). On any failure the temporary file is
+// removed and the target is left as it was.
+ReplaceResult replaceFileSafely(
+    const std::string& path, std::string_view bytes,
+    const std::function<void(const std::string& target)>& beforeReplace = {});
+
+// replaceFileSafely without the hook; true when the file was replaced.
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// The file a save of `path` writes: the path itself, or where its chain of symbolic links ends
+// (which need not exist yet). The path itself when the chain loops or is too long.
+std::string resolveSaveTarget(const std::string& path);
+
+// The folder of a path, "." for a bare name.
+std::string folderOf(const std::string& path);
 
 // The steps of a save that the system can refuse.
 enum class SaveStep { CreateTemporary, Write, Flush, Rename };

@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "file/contest_format.h"
+#include "file/contest_limits.h"
+#include "file/file_text.h"
 
 namespace scoralis {
 
@@ -16,15 +19,15 @@ const char* const kCorruptFileCaption = "Error!";
 const char* const kWrongScoreCountMessage =
     "Number of scores in the file is not correct.  None read.";
 const char* const kWrongScoreCountCaption = "Information";
+const char* const kNotEnoughMemoryMessage = "There is not enough memory to read this contest file.";
 
 namespace {
 
 // A contest file larger than this is not a contest file.
 constexpr size_t kMaxFileBytes = size_t{512} << 20;
 // Bounds that keep what a file can make the program build in proportion to the file.
-constexpr int32_t kMaxReasonsGroups = 100000;
+constexpr int32_t kMaxReasonsGroups = kMostReasonsGroups;  // as many as Setup Contest allows
 constexpr int64_t kReasonsCellsBase = 4000000;
-constexpr int64_t kNumberSpanBase = 100000;
 // Some reports print a line per class for every class (the rounds) or for every team.
 constexpr int64_t kClassGridBase = 4000000;
 
@@ -103,7 +106,7 @@ class Reader {
     void readSettings() {
         ContestSettings& s = doc_.settings;
         for (int lineNumber = 1;; ++lineNumber) {
-            splitFields(nextLine(), fields_);
+            splitSettingFields(nextLine());
             const std::string_view key = fields_.empty() ? std::string_view{} : fields_[0];
             if (key == kClassesHeader)
                 break;
@@ -114,11 +117,11 @@ class Reader {
             if (key != "categories:")
                 doc_.categories.assign(1, "none");
             if (key == "contestName:") {
-                s.contestName = has ? std::string(value) : "Judging Contest";
+                s.contestName = has ? fileText(value) : "Judging Contest";
             } else if (key == "divisionName:") {
-                s.divisionName = has ? std::string(value) : "Junior Division";
+                s.divisionName = has ? fileText(value) : "Junior Division";
             } else if (key == "contestDate:") {
-                s.contestDate = has ? std::string(value) : todayContestDate();
+                s.contestDate = has ? fileText(value) : todayContestDate();
             } else if (key == "startNum:") {
                 s.startNum = has ? parseFileInt(value) : 101;
             } else if (key == "numPerTeam:") {
@@ -137,8 +140,10 @@ class Reader {
                 s.totalNumPerTeam = has ? parseFileInt(value) : s.numPerTeam;
             } else if (key == "categories:") {
                 doc_.categories.clear();
+                if (fields_.size() > kMostCategories + 1)
+                    throw Corrupt{};
                 for (size_t i = 1; i < fields_.size(); ++i)
-                    doc_.categories.emplace_back(fields_[i]);
+                    doc_.categories.push_back(fileText(fields_[i]));
                 if (doc_.categories.empty())
                     doc_.categories.assign(1, "none");
             }
@@ -154,6 +159,16 @@ class Reader {
             throw Corrupt{};
     }
 
+    // A settings line has at most the categories' fields; one more tells that there are too many,
+    // without holding millions of them first.
+    void splitSettingFields(std::string_view line) {
+        fields_.clear();
+        size_t pos = 0;
+        std::string_view field;
+        while (fields_.size() <= kMostCategories + 1 && nextField(line, pos, field))
+            fields_.push_back(field);
+    }
+
     void readClasses() {
         classCount_ = readCount();
         for (int32_t i = 0; i < classCount_; ++i) {
@@ -161,7 +176,7 @@ class Reader {
             if (fields_.size() < 4)
                 throw Corrupt{};
             ContestClass cls;
-            cls.name = std::string(fields_[0]);
+            cls.name = fileText(fields_[0]);
             cls.hasReasons = fields_[1] == "Yes";
             size_t next = 2;
             if (fields_[2] == "Yes" || fields_[2] == "No") {
@@ -170,7 +185,7 @@ class Reader {
                 if (fields_.size() < 5)
                     throw Corrupt{};
             }
-            cls.officialPlacing = fields_[next][0];
+            cls.officialPlacing = fileLetter(fields_[next][0]);
             readCuts(fields_[next + 1], cls.cuts);
             if (fields_.size() > next + 2) {
                 const int32_t category = parseFileInt(fields_[next + 2]);
@@ -206,7 +221,7 @@ class Reader {
             c.group = groupLetterOf(doc_.settings, c.number);
             ReasonsPlace place;
             if (fields_.size() > 1) {
-                c.name = std::string(fields_[1]);
+                c.name = fileText(fields_[1]);
                 if (fields_.size() > 2)
                     place.reasonsGroup = parseFileInt(fields_[2]);
                 if (fields_.size() > 3)
@@ -220,7 +235,7 @@ class Reader {
         // The group reports walk every number from startNum to the highest one.
         if (!doc_.contestants.empty()) {
             const int64_t span = int64_t{doc_.contestants.rbegin()->first} - doc_.settings.startNum;
-            if (span > kNumberSpanBase + 100 * static_cast<int64_t>(doc_.contestants.size()))
+            if (span > kWidestNumberSpan + 4 * static_cast<int64_t>(bytes_))
                 throw Corrupt{};
         }
     }
@@ -235,8 +250,8 @@ class Reader {
             if (fields_.size() < 2 + slots)
                 throw Corrupt{};
             Team team;
-            team.name = fields_[0] == " " ? std::string() : std::string(fields_[0]);
-            team.coach = fields_[1] == " " ? std::string() : std::string(fields_[1]);
+            team.name = fileTeamText(fields_[0]);
+            team.coach = fileTeamText(fields_[1]);
             team.members.reserve(slots);
             for (size_t k = 0; k < slots; ++k)
                 team.members.push_back(parseFileInt(fields_[2 + k]));
@@ -296,7 +311,7 @@ class Reader {
         classIndex = parseFileInt(f[1]);
         entry = ScoreEntry{};
         if (count > 2)
-            entry.placingLetter = f[2][0];
+            entry.placingLetter = fileLetter(f[2][0]);
         if (count > 3)
             entry.placingScore = parseFileInt(f[3]);
         if (count > 4)
@@ -339,7 +354,7 @@ class Reader {
             return nullptr;
         if (!more() || *p == '\t' || *p == '\n' || *p == '\r')
             return nullptr;
-        entry.placingLetter = *p++;
+        entry.placingLetter = fileLetter(*p++);
         if (!(tab() && integer(entry.placingScore) && tab() && integer(entry.reasonsScore) &&
               tab() && integer(entry.questionsScore)))
             return nullptr;
@@ -365,6 +380,9 @@ class Reader {
 std::optional<ReadFailure> parseContest(std::string_view bytes, ContestDocument& doc,
                                         const std::string& today) {
     resetToDefaults(doc, today);
+    // An editor may put a UTF-8 byte-order mark before the first line.
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
     if (bytes.size() > kMaxFileBytes)
         return ReadFailure{kCorruptFileMessage, kCorruptFileCaption};
     try {
@@ -376,11 +394,17 @@ std::optional<ReadFailure> parseContest(std::string_view bytes, ContestDocument&
     } catch (const Corrupt&) {
         resetToDefaults(doc, today);
         return ReadFailure{kCorruptFileMessage, kCorruptFileCaption};
+    } catch (const std::bad_alloc&) {
+        // Resetting frees what the partial read built.
+        resetToDefaults(doc, today);
+        return ReadFailure{kNotEnoughMemoryMessage, "Error"};
     }
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever; anything but a regular
+    // file is refused before a byte is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return std::nullopt;
     struct stat info {};
@@ -388,6 +412,7 @@ std::optional<std::string> readWholeFile(const std::string& path) {
         ::close(fd);
         return std::nullopt;
     }
+    (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::string bytes;
     // Read at most one byte past the largest contest so an oversized file is still refused.
     const size_t cap = kMaxFileBytes + 1;

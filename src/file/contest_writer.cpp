@@ -7,6 +7,11 @@
 #include "file/atomic_file.h"
 #include "file/contest_format.h"
 #include "file/contest_reader.h"
+#include "file/save_verification.h"
+#include "versions/previous_versions.h"
+
+#include <new>
+#include <set>
 
 namespace scoralis {
 
@@ -106,6 +111,42 @@ void setting(Out& out, std::string_view key, int64_t value) {
 
 }  // namespace
 
+namespace {
+
+ContestFormatter formatterForTesting = nullptr;
+
+// One warning per contest file and run: a folder that refuses versions refuses them every time.
+void reportVersionNotKept(Session& session, const std::string& target) {
+    static std::set<std::string> told;
+    if (!told.insert(target).second)
+        return;
+    session.messages.show("The contest was saved, but its previous version could not be kept in " +
+                              versionsFolderOf(target) + ".",
+                          "Warning");
+}
+
+// A place outside the table the reader rebuilds would be dropped on reading: write none.
+ReasonsPlace placeTheFileCarries(const ContestDocument& doc, int32_t number) {
+    const ReasonsPlace place = reasonsPlaceOf(doc.reasonsOrder, number);
+    const bool inTable = place.reasonsGroup >= 0 &&
+                         place.reasonsGroup < doc.settings.numReasonsGroups &&
+                         place.reasonsSlot >= 0 && place.reasonsSlot < reasonsTableRows(doc);
+    return inTable ? place : ReasonsPlace{};
+}
+
+}  // namespace
+
+void setContestFormatterForTesting(ContestFormatter formatter) {
+    formatterForTesting = formatter;
+}
+
+std::string folderNotWritableText(const std::string& folder) {
+    return "The folder " + folder +
+           " does not let this program create files, so the contest file in it cannot be "
+           "replaced safely.\r\n" +
+           kFileSaveErrorText;
+}
+
 std::string formatContest(ContestDocument& doc) {
     const ContestSettings& s = doc.settings;
     Out out;
@@ -163,7 +204,7 @@ std::string formatContest(ContestDocument& doc) {
         out.tab();
         if (!contestant.name.empty()) {
             out.text(contestant.name);
-            const ReasonsPlace place = reasonsPlaceOf(doc.reasonsOrder, number);
+            const ReasonsPlace place = placeTheFileCarries(doc, number);
             out.tab();
             out.num(place.reasonsGroup);
             out.tab();
@@ -239,11 +280,34 @@ bool saveContest(Session& session, bool askForName) {
             return false;
         session.currentPath = *chosen;
     }
-    const std::string bytes = formatContest(session.document);
-    if (!writeFileAtomically(session.currentPath, bytes)) {
+    std::string bytes;
+    bool verified = false;
+    try {
+        bytes = formatterForTesting ? formatterForTesting(session.document)
+                                    : formatContest(session.document);
+        // What is about to replace the old file must open again as this very contest.
+        verified = readsBackAsWritten(bytes);
+    } catch (const std::bad_alloc&) {
+        verified = false;  // a contest too large to write and check is not saved
+    }
+    if (!verified) {
         session.messages.show(kFileSaveErrorText, kFileSaveErrorCaption);
         return false;
     }
+    KeptVersion kept;
+    const ReplaceResult result =
+        replaceFileSafely(session.currentPath, bytes,
+                          [&](const std::string& target) { kept = keepPreviousVersion(target); });
+    if (result.outcome != ReplaceOutcome::Replaced) {
+        dropKeptVersion(kept);
+        session.messages.show(result.outcome == ReplaceOutcome::FolderNotWritable
+                                  ? folderNotWritableText(result.folder)
+                                  : std::string(kFileSaveErrorText),
+                              kFileSaveErrorCaption);
+        return false;
+    }
+    if (!kept.ok)
+        reportVersionNotKept(session, result.target);
     if (session.onSaved)
         session.onSaved(session.currentPath);
     return true;

@@ -16,8 +16,18 @@ extern const char* const kFileSaveErrorCaption;  // "File Save Error"
 // would leave a field empty is written as one blank, so every file reads back as written.
 std::string formatContest(ContestDocument& doc);
 
+// Test seam: a formatter that replaces formatContest in saveContest, to prove that a wrong file
+// never replaces a good one. The program never sets it; nullptr removes it.
+using ContestFormatter = std::string (*)(ContestDocument& doc);
+void setContestFormatterForTesting(ContestFormatter formatter);
+
+// The save-error message for a folder that refuses new files, naming the folder.
+std::string folderNotWritableText(const std::string& folder);
+
 // Save Contest: asks for a name when askForName is set (clearing the current path first) and
-// writes the file crash-safely. Shows the save-error message on failure. True when written.
+// writes the file crash-safely, through a symbolic link to its target, after checking that the
+// bytes read back as the same contest; the file replaced is kept as a previous version. Shows the
+// save-error message on failure, the document and the file unchanged. True when written.
 bool saveContest(Session& session, bool askForName);
 
 // Save Contest as the closing dialogs run it: asks for a name only when there is no current path.

@@ -17,6 +17,7 @@
 #include "reasons/reasons_order.h"
 #include "support/fake_services.h"
 #include "support/random_contest.h"
+#include "support/run_cli.h"
 
 namespace scoralis {
 namespace {
@@ -25,12 +26,15 @@ using testing::FakeSession;
 using testing::readFileBytes;
 using testing::TempDir;
 
-// Names of the files in a folder other than `keep`: what a save left behind.
+// Names of the files in a folder other than `keep` and its previous versions: what a save left
+// behind.
 std::vector<std::string> strayFiles(const TempDir& dir, const std::string& keep) {
     std::vector<std::string> stray;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        if (entry.path().filename() != keep)
-            stray.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name != keep && name != "." + keep + ".versions")
+            stray.push_back(name);
+    }
     return stray;
 }
 
@@ -195,6 +199,7 @@ TEST(SaveUnderFaults, KilledInTheMiddleOfASave) {
         0, 2 * static_cast<long long>(round.count()) + 1000);
     std::uniform_int_distribution<long long> writeDelay(0, 2000);
     int killedMidWrite = 0;
+    size_t strays = 0;
     for (int attempt = 0; attempt < 40 && (attempt < 12 || killedMidWrite < 3); ++attempt) {
         SCOPED_TRACE("kill " + std::to_string(attempt));
         const pid_t child = ::fork();
@@ -228,15 +233,23 @@ TEST(SaveUnderFaults, KilledInTheMiddleOfASave) {
             << "a torn file of " << now.size() << " bytes";
         expectReadable(path);
 
-        // A kill during the write leaves only its temporary beside the contest; clear it.
+        // A kill during the write leaves only its temporary beside the contest.
         const auto stray = strayFiles(dir, "contest.scl");
-        killedMidWrite += !stray.empty();
+        killedMidWrite += stray.size() > strays;
+        strays = stray.size();
         for (const auto& name : stray) {
-            EXPECT_EQ(name.rfind("contest.scl.saving-", 0), 0u) << name;
-            std::filesystem::remove(dir.file(name));
+            EXPECT_EQ(name.rfind(".scl-", 0), 0u) << name;
+            EXPECT_EQ(name.size(), 11u) << name;
         }
     }
     EXPECT_GT(killedMidWrite, 0) << "no kill landed while a save was writing";
+
+    // The next save of the contest by a later run of the program clears what the killed saves
+    // left, and nothing else.
+    testing::writeFileBytes(dir.file(".scl-notmine.txt"), "x");
+    const auto run = testing::runCli("rescore " + path);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(strayFiles(dir, "contest.scl"), std::vector<std::string>{".scl-notmine.txt"});
 }
 
 }  // namespace

@@ -1,0 +1,206 @@
+#include "versions/previous_versions.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include "file/atomic_file.h"
+#include "file/contest_reader.h"
+
+namespace scoralis {
+
+namespace {
+
+// Version names are the UTC time of the save and a counter for saves within one millisecond,
+// "20261218T203005.123Z-00.scl", so that sorting the names sorts the versions by time.
+constexpr size_t kStampLength = 23;  // without ".scl"
+constexpr const char* kVersionExtension = ".scl";
+
+bool isVersionName(const std::string& name) {
+    if (name.size() != kStampLength + 4 || name.compare(kStampLength, 4, kVersionExtension) != 0)
+        return false;
+    // 20261218T203005.123Z-00
+    const char* shape =
+        "dddddddd"
+        "T"
+        "dddddd"
+        "."
+        "ddd"
+        "Z"
+        "-"
+        "dd";
+    for (size_t i = 0; i < kStampLength; ++i) {
+        const char want = shape[i];
+        const char c = name[i];
+        if (want == 'd' ? (c < '0' || c > '9') : c != want)
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::string> versionNames(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (isVersionName(name))
+            names.push_back(std::move(name));
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string stampNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    tm utc{};
+    ::gmtime_r(&now.tv_sec, &utc);
+    char text[96];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d.%03dZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+                  static_cast<int>(now.tv_nsec / 1000000));
+    return text;
+}
+
+// "20261218T203005.123Z-00.scl" as local time "2026-12-18 21:30:05".
+std::string localTimeOfName(const std::string& name) {
+    tm utc{};
+    auto number = [&](size_t at, size_t digits) {
+        int value = 0;
+        for (size_t i = 0; i < digits; ++i)
+            value = value * 10 + (name[at + i] - '0');
+        return value;
+    };
+    utc.tm_year = number(0, 4) - 1900;
+    utc.tm_mon = number(4, 2) - 1;
+    utc.tm_mday = number(6, 2);
+    utc.tm_hour = number(9, 2);
+    utc.tm_min = number(11, 2);
+    utc.tm_sec = number(13, 2);
+    const time_t when = ::timegm(&utc);
+    tm local{};
+    ::localtime_r(&when, &local);
+    char text[96];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
+bool copyInto(const std::string& from, const std::string& to) {
+    const auto bytes = readWholeFile(from);
+    return bytes && writeFileAtomically(to, *bytes);
+}
+
+}  // namespace
+
+std::string versionsFolderOf(const std::string& contestPath) {
+    const std::string folder = folderOf(contestPath);
+    const size_t slash = contestPath.find_last_of('/');
+    std::string base = slash == std::string::npos ? contestPath : contestPath.substr(slash + 1);
+    // "." + name + ".versions" must stay a legal name (255 bytes) for any contest name.
+    constexpr size_t kRoom = 255 - 1 - 9;
+    if (base.size() > kRoom)
+        base.resize(kRoom);
+    return (folder == "/" ? "" : folder) + "/." + base + ".versions";
+}
+
+KeptVersion keepPreviousVersion(const std::string& contestPath) {
+    KeptVersion kept;
+    struct stat info {};
+    if (::stat(contestPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return kept;  // nothing there yet
+    const std::string folder = versionsFolderOf(contestPath);
+    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+        kept.ok = false;
+        return kept;
+    }
+    const std::string stamp = stampNow();
+    for (int counter = 0; counter < 100 && kept.path.empty(); ++counter) {
+        char suffix[8];
+        std::snprintf(suffix, sizeof suffix, "-%02d", counter);
+        const std::string path = folder + "/" + stamp + suffix + kVersionExtension;
+        // A second name for the old file costs nothing; where links are not allowed, a copy.
+        if (::link(contestPath.c_str(), path.c_str()) == 0) {
+            kept.path = path;
+        } else if (errno == EEXIST) {
+            continue;
+        } else if (::access(path.c_str(), F_OK) != 0 && copyInto(contestPath, path)) {
+            kept.path = path;
+        } else {
+            break;
+        }
+    }
+    if (kept.path.empty()) {
+        kept.ok = false;
+        return kept;
+    }
+    const auto names = versionNames(folder);
+    for (size_t i = 0; i + kPreviousVersionsKept < names.size(); ++i)
+        ::unlink((folder + "/" + names[i]).c_str());
+    return kept;
+}
+
+void dropKeptVersion(const KeptVersion& kept) {
+    if (kept.path.empty())
+        return;
+    ::unlink(kept.path.c_str());
+    // Only an empty folder goes.
+    ::rmdir(folderOf(kept.path).c_str());
+}
+
+std::vector<PreviousVersion> listPreviousVersions(const std::string& contestPath) {
+    const std::string folder = versionsFolderOf(resolveSaveTarget(contestPath));
+    auto names = versionNames(folder);
+    std::vector<PreviousVersion> versions;
+    for (auto it = names.rbegin(); it != names.rend(); ++it)
+        versions.push_back({folder + "/" + *it, localTimeOfName(*it)});
+    return versions;
+}
+
+VersionSummary summariseVersion(const std::string& versionPath) {
+    VersionSummary summary;
+    const auto bytes = readWholeFile(versionPath);
+    if (!bytes)
+        return summary;
+    ContestDocument doc;
+    if (parseContest(*bytes, doc, "January 01, 2000"))
+        return summary;
+    summary.readable = true;
+    summary.teams = doc.teams.size();
+    for (const auto& [number, contestant] : doc.contestants)
+        summary.contestants += !contestant.name.empty();
+    for (const auto& [number, entries] : doc.scores)
+        for (const auto& [classIndex, entry] : entries)
+            summary.scoresEntered +=
+                entry.placingLetter != ' ' || entry.reasonsScore != 0 || entry.questionsScore != 0;
+    return summary;
+}
+
+std::string versionListHeading() {
+    return "  #  Saved                Teams  Contestants  Scores entered";
+}
+
+std::string versionListLine(size_t number, const PreviousVersion& version,
+                            const VersionSummary& summary) {
+    char line[160];
+    if (!summary.readable) {
+        std::snprintf(line, sizeof line, "%3zu  %s  (not a readable contest file)", number,
+                      version.savedAt.c_str());
+    } else {
+        std::snprintf(line, sizeof line, "%3zu  %s  %5zu  %11zu  %14zu", number,
+                      version.savedAt.c_str(), summary.teams, summary.contestants,
+                      summary.scoresEntered);
+    }
+    return line;
+}
+
+}  // namespace scoralis
