@@ -142,10 +142,16 @@ int main(int argc, char** argv) {
     std::printf("| %-40s | median %.1f ms, worst %.1f ms of %zu |\n",
                 "open, High Individual Overall", open.median, open.worst, open.steps);
 
-    const auto reportStart = Clock::now();
-    window.runCommand(kTotalSummary);
-    view->viewport()->repaint();
-    std::printf("| %-40s | %.1f ms, %d lines |\n", "Total Summary shown", msSince(reportStart),
+    std::vector<double> shows;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = Clock::now();
+        window.runCommand(kTotalSummary);
+        view->viewport()->repaint();
+        shows.push_back(msSince(start));
+    }
+    const Figures show = figuresOf(shows);
+    std::printf("| %-40s | median %.1f ms, worst %.1f ms of %zu; %d lines |\n",
+                "Total Summary shown", show.median, show.worst, show.steps,
                 view->metrics().lineCount());
 
     std::printf("\n");
