@@ -8,12 +8,15 @@
 #include "app/about_box.h"
 #include "app/clipboard_copy.h"
 #include "app/dialog_commands.h"
+#include "app/export_results.h"
 #include "app/help_manual.h"
+#include "app/menu_mnemonics.h"
 #include "app/menu_table.h"
 #include "app/qt_text.h"
 #include "app/report_printer.h"
 #include "app/restore_version_command.h"
 #include "app/shell_resources.h"
+#include "app/station_commands.h"
 #include "app/window_title.h"
 #include "dialogs/dialog_catalog.h"
 #include "dialogs/reasons_by_group_dialog.h"
@@ -65,6 +68,7 @@ MainWindow::MainWindow() {
 void MainWindow::buildMenus() {
     for (const Menu& menu : menuTable()) {
         QMenu* qmenu = menuBar()->addMenu(QString::fromLatin1(menu.title));
+        cycleRepeatedMnemonics(qmenu);
         for (const MenuItem& item : menu.items) {
             if (item.id == 0) {
                 qmenu->addSeparator();
@@ -189,16 +193,22 @@ void MainWindow::runMenuCommand(int id) {
         case command::kNewContest:
             newContest();
             break;
-        case command::kOpenContest:
-            readContest(session_, {});
+        case command::kOpenContest: {
+            // A cancelled chooser leaves the contest, the report and the title as they were.
+            const auto chosen = session_.files.chooseOpenFile(contestFileChooserSpec(false));
+            if (!chosen)
+                break;
+            readContest(session_, *chosen);
             setTitle(true);
             report_.setWelcome();
             refresh();
             break;
+        }
         case command::kSaveContest:
         case command::kSaveContestAs:
-            saveContest(session_, id == command::kSaveContestAs || currentPath_.empty());
-            setTitle(true);
+            // The title names the file only once the contest is in it.
+            if (saveContest(session_, id == command::kSaveContestAs || currentPath_.empty()))
+                setTitle(true);
             refresh();
             break;
         case command::kPrint:
@@ -208,6 +218,10 @@ void MainWindow::runMenuCommand(int id) {
             break;
         case command::kSaveReportToFile:
             saveReportToFile(session_);
+            refresh();
+            break;
+        case command::kExportResults:
+            runExportResults(this, session_);
             refresh();
             break;
         case command::kExit:
@@ -244,6 +258,15 @@ void MainWindow::runMenuCommand(int id) {
                 report_.setWelcome();
             }
             refresh();
+            break;
+        case command::kImportScores:
+        case command::kMergeStations:
+            // A choice that was cancelled leaves the report as it was.
+            if (id == command::kImportScores ? importScoresCommand(this, session_)
+                                             : mergeStationsCommand(this, session_)) {
+                setTitle(true);
+                refresh();
+            }
             break;
         default:
             // The other dialogs: reasons order editor, score entry, custom report, sheets, rounds.

@@ -46,6 +46,9 @@ int main(int argc, char** argv) try {
     addGenerateReasonsOrderCommand(app);
     addVersionsCommand(app);
     addRestoreCommand(app);
+    addExportCommand(app);
+    addImportScoresCommand(app);
+    addMergeCommand(app);
 
     // Set after the commands, which would otherwise inherit it.
     app.footer(reportList());
