@@ -225,19 +225,29 @@ TEST(ContestFile, ScoreLinesOfEveryShape) {
          1,
          {'A', 123456789, -123456789, 12}},
         {"104\t1\tA\t-\tx\t", 104, 1, {'A', 0, 0, 0}},
+        {"104\t1\tA\t40\t0\t1234567890", 104, 1, {'A', 40, 0, 1234567890}},
+        {"104\t1\tA\t40\t0\t12\t7", 104, 1, {'A', 40, 0, 12}},
         {"104\t1\tA\t40", 104, 1, {'A', 40, 0, 0}},
         {"104\t1\tA", 104, 1, {'A', 0, 0, 0}},
         {"104 \t1x\tA\t40\t0\t12", 104, 1, {'A', 40, 0, 12}},
         {"+104\t01\tA\t40\t0\t12", 104, 1, {'A', 40, 0, 12}},
     };
+    // The last line of the file ends at the end of the data, with or without its line end, or
+    // comes long before the end (what follows the last score line is not read).
+    const std::string trailing = "\r\n" + std::string(80, ' ') + "\r\n";
     for (const Case& c : cases) {
-        ContestDocument doc;
-        ASSERT_FALSE(parseContest(replaced(kSmall, "104\t1\tA\t40\t0\t12", c.line), doc, "t"))
-            << c.line;
-        ASSERT_EQ(doc.scores.count(c.number), 1u) << c.line;
-        const ScoreMap& entries = doc.scores.at(c.number);
-        ASSERT_EQ(entries.count(c.classIndex), 1u) << c.line;
-        EXPECT_EQ(entries.at(c.classIndex), c.entry) << c.line;
+        const std::string asWritten = replaced(kSmall, "104\t1\tA\t40\t0\t12", c.line);
+        const std::string placements[] = {asWritten, asWritten.substr(0, asWritten.size() - 2),
+                                          asWritten.substr(0, asWritten.size() - 1),
+                                          asWritten.substr(0, asWritten.size() - 2) + trailing};
+        for (const std::string& file : placements) {
+            ContestDocument doc;
+            ASSERT_FALSE(parseContest(file, doc, "t")) << c.line;
+            ASSERT_EQ(doc.scores.count(c.number), 1u) << c.line;
+            const ScoreMap& entries = doc.scores.at(c.number);
+            ASSERT_EQ(entries.count(c.classIndex), 1u) << c.line;
+            EXPECT_EQ(entries.at(c.classIndex), c.entry) << c.line;
+        }
     }
 }
 
