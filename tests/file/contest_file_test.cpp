@@ -107,6 +107,41 @@ TEST(ContestFile, RoundTripOnGeneratedContests) {
     }
 }
 
+// Text far longer than the writer sizes its buffer for beforehand, in every place text goes, and
+// scores of every width: the buffer grows and the file reads back the same.
+TEST(ContestFile, LongTextAndWideNumbersRoundTrip) {
+    ContestDocument doc;
+    resetToDefaults(doc, "June 20, 2026");
+    doc.settings.contestName = std::string(300000, 'N');
+    doc.categories = {std::string(70000, 'C'), "B"};
+    doc.classes.push_back({std::string(90000, 'K'), true, true, 'D', {1, 2, 3}, 1});
+    doc.classes.push_back({"Ewes", false, false, 'A', {3, 2, 1}, 0});
+    doc.settings.totalNumPerTeam = 2;
+    doc.settings.numPerTeam = 2;
+    for (int32_t number = 101; number <= 104; ++number)
+        doc.contestants[number] = {number, std::string(50000 + number, 'a'), 'A'};
+    doc.teams[std::string(120000, 'T')] = {
+        std::string(120000, 'T'), std::string(80000, 'c'), {101, 102}};
+    recomputeNumbering(doc);
+    regroupContestants(doc);
+    const int32_t values[] = {0, 7, 42, 100, -1, -2147483647 - 1, 2147483647, 123456789};
+    for (int32_t number = 101; number <= 104; ++number)
+        for (int32_t c = 0; c < 2; ++c)
+            storeScore(doc, number, c) = {'B', values[(number + c) % 8],
+                                          values[(number + 3 * c) % 8],
+                                          values[(number * 5 + c) % 8]};
+    const std::string first = formatContest(doc);
+    ContestDocument back;
+    ASSERT_FALSE(parseContest(first, back, "today"));
+    EXPECT_EQ(back.settings.contestName, doc.settings.contestName);
+    EXPECT_EQ(back.categories, doc.categories);
+    EXPECT_EQ(back.classes, doc.classes);
+    EXPECT_EQ(back.contestants, doc.contestants);
+    EXPECT_EQ(back.teams, doc.teams);
+    EXPECT_EQ(back.scores, doc.scores);
+    EXPECT_EQ(formatContest(back), first);
+}
+
 TEST(ContestFile, NoCategoriesWritesNone) {
     ContestDocument doc;
     resetToDefaults(doc, "x");
