@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <new>
 
 #include "app/about_box.h"
 #include "app/clipboard_copy.h"
@@ -11,6 +12,7 @@
 #include "app/menu_table.h"
 #include "app/qt_text.h"
 #include "app/report_printer.h"
+#include "app/restore_version_command.h"
 #include "app/shell_resources.h"
 #include "app/window_title.h"
 #include "dialogs/dialog_catalog.h"
@@ -168,6 +170,17 @@ void MainWindow::runDialog(int id, bool setsTitle) {
 }
 
 void MainWindow::runCommand(int id) {
+    // A command that runs out of memory is abandoned; the program goes on.
+    try {
+        runMenuCommand(id);
+    } catch (const std::bad_alloc&) {
+        report_.setWelcome();
+        refresh();
+        session_.messages.show("There is not enough memory to finish this command.", "Error");
+    }
+}
+
+void MainWindow::runMenuCommand(int id) {
     if (const char* report = reportNameOfCommand(id)) {
         runReport(report);
         return;
@@ -222,6 +235,14 @@ void MainWindow::runCommand(int id) {
             break;
         case command::kAbout:
             runAboutBox(this);
+            refresh();
+            break;
+        case command::kRestorePreviousVersion:
+            // The restored contest opens as Open Contest leaves one: titled, over the welcome text.
+            if (restorePreviousVersionCommand(this, session_)) {
+                setTitle(true);
+                report_.setWelcome();
+            }
             refresh();
             break;
         default:

@@ -43,6 +43,7 @@ class MainWindow : public QMainWindow {
     void generateReasonsOrderCommand();
     void inputReasonsScores();
     void runDialog(int id, bool setsTitle);
+    void runMenuCommand(int id);
 
     ContestDocument document_;
     ReportText report_;

@@ -18,6 +18,8 @@ void addPagesCommand(CLI::App& app);
 // Plays a dialog script from standard input; also 2 when the script is wrong.
 void addDialogCommand(CLI::App& app);
 void addGenerateReasonsOrderCommand(CLI::App& app);
+void addVersionsCommand(CLI::App& app);
+void addRestoreCommand(CLI::App& app);
 
 // Writes bytes to standard output unchanged.
 void writeOut(const std::string& bytes);

@@ -1,6 +1,7 @@
 // scoralis-cli: the contest tabulator without a window, for scripts, tests and batch work.
 
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "cli/command_line.h"
@@ -29,7 +30,8 @@ std::string reportList() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Running out of memory ends a command with one line and exit code 1, never an abort.
+int main(int argc, char** argv) try {
     CLI::App app{"The contest tabulator without a window, for scripts, tests and batch work.",
                  "scoralis-cli"};
     app.set_version_flag("--version", kVersionLine, "print the version and exit");
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
     addPagesCommand(app);
     addDialogCommand(app);
     addGenerateReasonsOrderCommand(app);
+    addVersionsCommand(app);
+    addRestoreCommand(app);
 
     // Set after the commands, which would otherwise inherit it.
     app.footer(reportList());
@@ -50,4 +54,7 @@ int main(int argc, char** argv) {
         writeOut(app.get_formatter()->make_help(&app, app.get_name(), CLI::AppFormatMode::Normal));
     });
     return runCommandLine(app, argc, argv);
+} catch (const std::bad_alloc&) {
+    std::fputs("scoralis-cli: not enough memory to finish the command\n", stderr);
+    return 1;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "file/contest_format.h"
 #include "file/contest_limits.h"
@@ -18,6 +19,7 @@ const char* const kCorruptFileCaption = "Error!";
 const char* const kWrongScoreCountMessage =
     "Number of scores in the file is not correct.  None read.";
 const char* const kWrongScoreCountCaption = "Information";
+const char* const kNotEnoughMemoryMessage = "There is not enough memory to read this contest file.";
 
 namespace {
 
@@ -276,6 +278,7 @@ class Reader {
             return true;
         if (static_cast<uint64_t>(count) > lines_.bytesLeft())
             throw Corrupt{};
+        doc_.scores.reserve(static_cast<size_t>(contestantCount_));
         for (int32_t n = 0; n < contestantCount_; ++n) {
             ScoreMap block;
             block.reserve(static_cast<size_t>(classCount_));
@@ -379,6 +382,10 @@ std::optional<ReadFailure> parseContest(std::string_view bytes, ContestDocument&
     } catch (const Corrupt&) {
         resetToDefaults(doc, today);
         return ReadFailure{kCorruptFileMessage, kCorruptFileCaption};
+    } catch (const std::bad_alloc&) {
+        // Resetting frees what the partial read built.
+        resetToDefaults(doc, today);
+        return ReadFailure{kNotEnoughMemoryMessage, "Error"};
     }
 }
 

@@ -14,6 +14,7 @@ extern const char* const kCorruptFileMessage;  // "Illegal or corrupt data file.
 extern const char* const kCorruptFileCaption;  // "Error!"
 extern const char* const kWrongScoreCountMessage;
 extern const char* const kWrongScoreCountCaption;  // "Information"
+extern const char* const kNotEnoughMemoryMessage;  // a read that ran out of memory, "Error"
 
 struct ReadFailure {
     std::string text;

@@ -10,6 +10,7 @@
 #include "file/save_verification.h"
 #include "versions/previous_versions.h"
 
+#include <new>
 #include <set>
 
 namespace scoralis {
@@ -279,10 +280,17 @@ bool saveContest(Session& session, bool askForName) {
             return false;
         session.currentPath = *chosen;
     }
-    const std::string bytes = formatterForTesting ? formatterForTesting(session.document)
-                                                  : formatContest(session.document);
-    // What is about to replace the old file must open again as this very contest.
-    if (!readsBackAsWritten(bytes)) {
+    std::string bytes;
+    bool verified = false;
+    try {
+        bytes = formatterForTesting ? formatterForTesting(session.document)
+                                    : formatContest(session.document);
+        // What is about to replace the old file must open again as this very contest.
+        verified = readsBackAsWritten(bytes);
+    } catch (const std::bad_alloc&) {
+        verified = false;  // a contest too large to write and check is not saved
+    }
+    if (!verified) {
         session.messages.show(kFileSaveErrorText, kFileSaveErrorCaption);
         return false;
     }

@@ -77,8 +77,11 @@ struct ContestDocument {
     std::vector<ContestClass> classes;
     std::map<std::string, Team> teams;          // byte-wise order of names
     std::map<int32_t, Contestant> contestants;  // ascending number
-    std::map<int32_t, ScoreMap> scores;         // contestant number -> class index -> entry
-    std::vector<char> groupLetters;             // 'A' .. 'A' + numGroups - 1
+    // contestant number -> class index -> entry. A sorted vector too: adding a contestant moves
+    // the ScoreMaps after it (a reference to a ScoreMap lasts until the next insertion), while
+    // the entries inside them stay where they are.
+    FlatMap<int32_t, ScoreMap> scores;
+    std::vector<char> groupLetters;  // 'A' .. 'A' + numGroups - 1
     int32_t nextContestantNumber = 101;
     char nextGroupLetter = 'A';
     ReasonsOrder reasonsOrder;

@@ -286,6 +286,33 @@ bool appendFormatted(std::string& out, const char* f, va_list args) {
 
 }  // namespace
 
+void appendDecimal(std::string& out, int64_t value, int width) {
+    // The usual cell: a non-negative number right-aligned in a narrow field.
+    if (value >= 0 && width >= 0 && width <= 16) {
+        char digits[20];
+        char* const end = digits + sizeof digits;
+        char* p = end;
+        auto v = static_cast<uint64_t>(value);
+        do {
+            *--p = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        const auto count = static_cast<int>(end - p);
+        if (count < width)
+            out.append(static_cast<size_t>(width - count), ' ');
+        out.append(p, static_cast<size_t>(count));
+        return;
+    }
+    Conversion c;
+    c.type = 'd';
+    c.left = width < 0;
+    // As printf takes a negative width; INT_MIN has no positive counterpart.
+    c.width = width == INT_MIN ? INT_MAX : width < 0 ? -width : width;
+    const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                                   : static_cast<unsigned long long>(value);
+    appendInteger(out, c, value < 0, magnitude);
+}
+
 void vappendFormat(std::string& out, const char* fmt, va_list args) {
     // Reports append hundreds of thousands of short cells; the usual conversions (integers,
     // characters, strings) are formatted here, exactly as vsnprintf would, and anything else by

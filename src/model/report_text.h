@@ -2,6 +2,8 @@
 // The one report buffer: plain text, lines ended by a line feed.
 
 #include <cstdarg>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,10 @@ extern const char* const kLargeFontMarker;  // "--- Large Font ---"
 // build a line before appending it.
 void vappendFormat(std::string& out, const char* fmt, va_list args)
     __attribute__((format(printf, 2, 0)));
+
+// What "%Wd" appends (or "%-Wd" for a negative width), byte for byte, for a report's inner loop
+// that formats many number cells without a format string.
+void appendDecimal(std::string& out, int64_t value, int width);
 
 class ReportText {
   public:
@@ -34,6 +40,9 @@ class ReportText {
     // The marker line followed by exactly two empty lines.
     void insertPageBreak();
     void clear() { text_.clear(); }
+    // Room for a report of about this many bytes, asked for before a large report is written:
+    // growing by doubling would copy the text again and again and touch twice the memory.
+    void reserve(size_t bytes) { text_.reserve(bytes); }
 
   private:
     std::string text_;

@@ -1,5 +1,6 @@
 #include "results/total_summary_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -117,15 +118,19 @@ const char* classLabelRule(const ContestClass& c) {
     return " --";
 }
 
+// A blank and the number right-aligned in `width`, as " %<width>d" prints it; the team rows
+// are most of the report, so their cells skip the format string.
+void addNumber(std::string& line, int32_t value, int width) {
+    line += ' ';
+    appendDecimal(line, value, width);
+}
+
 void addScoreCell(std::string& line, const ContestClass& c, const Scores& s) {
-    if (c.hasReasons && c.hasQuestions)
-        add(line, " %2d %2d %2d", s.p, s.r, s.q);
-    else if (c.hasReasons)
-        add(line, " %2d %2d", s.p, s.r);
-    else if (c.hasQuestions)
-        add(line, " %2d %2d", s.p, s.q);
-    else
-        add(line, " %2d", s.p);
+    addNumber(line, s.p, 2);
+    if (c.hasReasons)
+        addNumber(line, s.r, 2);
+    if (c.hasQuestions)
+        addNumber(line, s.q, 2);
 }
 
 void addCategoryName(std::string& line, Variant v, const std::string& name) {
@@ -185,20 +190,13 @@ const char* percentageBlank(Variant v) {
 
 // The row and average cell of a category subtotal.
 void addSubtotalCell(std::string& line, Variant v, const Scores& s) {
-    switch (v) {
-        case Variant::Full:
-            add(line, " %3d %3d %3d %5d|", s.p, s.r, s.q, s.total());
-            break;
-        case Variant::Reasons:
-            add(line, " %3d %3d %5d|", s.p, s.r, s.total());
-            break;
-        case Variant::Questions:
-            add(line, " %3d %3d %5d|", s.p, s.q, s.total());
-            break;
-        case Variant::Plain:
-            add(line, " %3d %5d|", s.p, s.total());
-            break;
-    }
+    addNumber(line, s.p, 3);
+    if (v == Variant::Full || v == Variant::Reasons)
+        addNumber(line, s.r, 3);
+    if (v == Variant::Full || v == Variant::Questions)
+        addNumber(line, s.q, 3);
+    addNumber(line, s.total(), 5);
+    line += '|';
 }
 
 void addTeamSubtotalCell(std::string& line, Variant v, const Scores& s) {
@@ -247,20 +245,12 @@ const char* overallLabelRule(Variant v) {
 
 // The member row and team line end with a line break; the average row does not.
 void addOverallCell(std::string& line, Variant v, const Scores& s, bool endLine) {
-    switch (v) {
-        case Variant::Full:
-            add(line, " %4d %4d %4d %5d", s.p, s.r, s.q, s.total());
-            break;
-        case Variant::Reasons:
-            add(line, " %4d %4d %5d", s.p, s.r, s.total());
-            break;
-        case Variant::Questions:
-            add(line, " %4d %4d %5d", s.p, s.q, s.total());
-            break;
-        case Variant::Plain:
-            add(line, " %4d %5d", s.p, s.total());
-            break;
-    }
+    addNumber(line, s.p, 4);
+    if (v == Variant::Full || v == Variant::Reasons)
+        addNumber(line, s.r, 4);
+    if (v == Variant::Full || v == Variant::Questions)
+        addNumber(line, s.q, 4);
+    addNumber(line, s.total(), 5);
     if (endLine)
         line += '\n';
 }
@@ -475,6 +465,15 @@ void writeTotalSummaryReport(const ContestDocument& doc, ReportText& report) {
     // The same four heading lines stand before every team: build them once.
     const std::string headings = headingsText(doc, groups);
     report.replace("Total Summary Report\n\n\n");
+    // Every row is about as wide as the longest heading line: room for the whole report at once.
+    size_t widest = 0;
+    for (size_t at = 0, next = 0; at < headings.size(); at = next + 1) {
+        next = std::min(headings.find('\n', at), headings.size());
+        widest = std::max(widest, next - at + 1);
+    }
+    const auto slots = static_cast<size_t>(std::max(doc.settings.totalNumPerTeam, 0));
+    report.reserve(report.text().size() +
+                   (doc.teams.size() + 1) * (headings.size() + (slots + 8) * widest));
     Statistics statistics;
     statistics.classes.resize(doc.classes.size());
     for (const auto& [name, team] : doc.teams)

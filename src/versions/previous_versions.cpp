@@ -19,7 +19,7 @@ namespace {
 
 // Version names are the UTC time of the save and a counter for saves within one millisecond,
 // "20261218T203005.123Z-00.scl", so that sorting the names sorts the versions by time.
-constexpr size_t kStampLength = 24;  // without ".scl"
+constexpr size_t kStampLength = 23;  // without ".scl"
 constexpr const char* kVersionExtension = ".scl";
 
 bool isVersionName(const std::string& name) {
@@ -185,15 +185,18 @@ VersionSummary summariseVersion(const std::string& versionPath) {
     return summary;
 }
 
+std::string versionListHeading() {
+    return "  #  Saved                Teams  Contestants  Scores entered";
+}
+
 std::string versionListLine(size_t number, const PreviousVersion& version,
                             const VersionSummary& summary) {
     char line[160];
     if (!summary.readable) {
-        std::snprintf(line, sizeof line, "%3zu  %s   (not a readable contest file)", number,
+        std::snprintf(line, sizeof line, "%3zu  %s  (not a readable contest file)", number,
                       version.savedAt.c_str());
     } else {
-        std::snprintf(line, sizeof line,
-                      "%3zu  %s  %5zu teams  %6zu contestants  %8zu scores entered", number,
+        std::snprintf(line, sizeof line, "%3zu  %s  %5zu  %11zu  %14zu", number,
                       version.savedAt.c_str(), summary.teams, summary.contestants,
                       summary.scoresEntered);
     }

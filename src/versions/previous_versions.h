@@ -43,8 +43,11 @@ struct VersionSummary {
 };
 VersionSummary summariseVersion(const std::string& versionPath);
 
-// One line of the list: "  1  2026-12-18 20:30:05   12 teams   48 contestants   310 scores
-// entered" (numbered from 1).
+// The list of versions as the batch tool and the desktop show it: a heading, then one line per
+// version, numbered from 1:
+//   "  #  Saved                Teams  Contestants  Scores entered"
+//   "  1  2026-12-18 20:30:05     12           48             310"
+std::string versionListHeading();
 std::string versionListLine(size_t number, const PreviousVersion& version,
                             const VersionSummary& summary);
 

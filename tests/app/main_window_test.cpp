@@ -18,12 +18,15 @@
 
 #include "app/clipboard_copy.h"
 #include "app/help_manual.h"
+#include "app/menu_table.h"
 #include "app/report_printer.h"
+#include "app/restore_version_command.h"
 #include "file/contest_writer.h"
 #include "platform/report_file.h"
 #include "reasons/reasons_order_report.h"
 #include "reports/report_catalog.h"
 #include "support/fake_services.h"
+#include "versions/previous_versions.h"
 
 namespace scoralis {
 namespace {
@@ -70,7 +73,8 @@ class MainWindowTest : public ::testing::Test {
 // Each menu as "title|id text|...", "-" for a separator.
 const char* const kExpectedMenus[] = {
     "&File|32771 &New Contest|32772 &Open Contest|32773 &Save Contest|32774 Save Contest &As|-|"
-    "32805 &Print|32811 Print S&mall Font|32832 Save Report To &File|-|105 E&xit",
+    "32805 &Print|32811 Print S&mall Font|32832 Save Report To &File|-|105 E&xit|-|"
+    "33101 Restore &Previous Version...",
     "&Edit|32777 &Copy",
     "Setu&p|32787 &Setup Contest|32788 Setup &Classes|32789 Setup &Teams|-|"
     "32867 &Generate Reasons Order|-|32864 Edit &Reasons Order|32856 &Edit Contestants",
@@ -491,6 +495,56 @@ TEST_F(MainWindowTest, ExitClosesTheWindowWithoutAQuestion) {
     window.runCommand(105);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(messageBoxHook().shown.empty());
+}
+
+// File > Restore Previous Version...: the list shows every kept version, newest first, and the one
+// chosen becomes the contest, its file and its title.
+TEST_F(MainWindowTest, RestorePreviousVersionMakesTheChosenVersionTheContest) {
+    struct ChoiceGuard {
+        ~ChoiceGuard() { setVersionChoiceForTesting(nullptr); }
+    } guard;
+    std::vector<std::string> offered;
+    std::optional<int> answer;
+    setVersionChoiceForTesting([&](const std::vector<std::string>& lines) {
+        offered = lines;
+        return answer;
+    });
+
+    // Without a file there is nothing to restore.
+    window.runCommand(command::kRestorePreviousVersion);
+    ASSERT_EQ(messageBoxHook().shown.size(), 1u);
+    EXPECT_EQ(messageBoxHook().shown[0].caption, "Information");
+    EXPECT_TRUE(offered.empty());
+
+    testing::TempDir dir;
+    const std::string path = dir.file("contest.scl");
+    Session& session = window.session();
+    session.currentPath = path;
+    std::vector<std::string> saved;
+    for (const char* name : {"First", "Second", "Third"}) {
+        session.document.settings.contestName = name;
+        ASSERT_TRUE(saveContest(session, false));
+        saved.push_back(testing::readFileBytes(path));
+    }
+    messageBoxHook().shown.clear();
+
+    // Cancel changes nothing.
+    showReport("a report\n");
+    window.runCommand(command::kRestorePreviousVersion);
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_NE(offered[0].find("      0            0               0"), std::string::npos)
+        << offered[0];
+    EXPECT_EQ(session.document.settings.contestName, "Third");
+    EXPECT_EQ(testing::readFileBytes(path), saved[2]);
+
+    answer = 1;  // the second line: the oldest, "First"
+    window.runCommand(command::kRestorePreviousVersion);
+    EXPECT_TRUE(messageBoxHook().shown.empty());
+    EXPECT_EQ(session.document.settings.contestName, "First");
+    EXPECT_EQ(testing::readFileBytes(path), saved[0]);
+    EXPECT_EQ(window.windowTitle().toStdString(), "Scoralis - " + path + " - First");
+    EXPECT_EQ(report(), "Welcome to Scoralis!\n");
+    EXPECT_EQ(listPreviousVersions(path).size(), 3u);
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+#include <cstdio>
+
+#include "cli/cli_session.h"
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "reports/report_catalog.h"
+#include "versions/previous_versions.h"
+#include "versions/restore_version.h"
+
+namespace scoralis::cli {
+
+namespace {
+
+constexpr const char* kVersionsUsage = "scoralis-cli versions CONTEST.scl";
+constexpr const char* kRestoreUsage = "scoralis-cli restore CONTEST.scl N";
+
+int listVersions(const std::string& path) {
+    const auto versions = listPreviousVersions(path);
+    if (versions.empty()) {
+        std::printf("%s: no previous versions\n", path.c_str());
+        return 0;
+    }
+    std::string out = versionListHeading() + "\n";
+    for (size_t i = 0; i < versions.size(); ++i)
+        out += versionListLine(i + 1, versions[i], summariseVersion(versions[i].path)) + "\n";
+    writeOut(out);
+    return 0;
+}
+
+int restore(const std::string& path, size_t number) {
+    CliSession cli;
+    // The current file need not read: a damaged one is the reason to restore.
+    cli.currentPath = path;
+    if (!restorePreviousVersion(cli.session, number))
+        return 1;
+    std::printf("%s: version %zu restored and saved\n", path.c_str(), number);
+    return 0;
+}
+
+struct RestoreLine {
+    std::string path;
+    std::string number;
+};
+
+}  // namespace
+
+void addVersionsCommand(CLI::App& app) {
+    auto path = std::make_shared<std::string>();
+    CLI::App* command = addCommand(
+        app, "versions", "list the previous versions kept of a contest file, the newest first",
+        usageWithReason(kVersionsUsage), [path](CLI::App& self) {
+            if (path->empty() || !self.remaining().empty())
+                return usageOf(self);
+            return listVersions(*path);
+        });
+    command->add_option("CONTEST", *path, "the contest file (.scl)");
+}
+
+void addRestoreCommand(CLI::App& app) {
+    auto line = std::make_shared<RestoreLine>();
+    CLI::App* command = addCommand(
+        app, "restore", "make previous version N (1 = the newest) the contest file again",
+        usageWithReason(kRestoreUsage), [line](CLI::App& self) {
+            if (line->path.empty() || line->number.empty() || !self.remaining().empty())
+                return usageOf(self);
+            const auto number = parseWholeNumber(line->number);
+            if (!number || *number < 1)
+                return usage(std::string(kRestoreUsage) + " (N must be a whole number from 1)");
+            return restore(line->path, static_cast<size_t>(*number));
+        });
+    command->add_option("CONTEST", line->path, "the contest file (.scl)");
+    command->add_option("N", line->number, "the version's number in the list of versions");
+}
+
+}  // namespace scoralis::cli
