@@ -3,16 +3,22 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <unistd.h>
 #include <algorithm>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <new>
 #include <optional>
 #include <string>
 
 #include "bench/large_contest.h"
+#include "export/html_site.h"
+#include "export/csv_export.h"
+#include "export/staged_folder.h"
+#include "export/xlsx_export.h"
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
 #include "model/placing.h"
@@ -94,6 +100,35 @@ void setCounters(benchmark::State& state, double lines, double fileMb, double pe
     state.counters["peak_memory_ratio"] = peakMemoryRatio;
 }
 
+// A folder for the exports' files, removed when the program ends.
+const std::string& scratchFolder() {
+    static const struct Scratch {
+        std::string path;
+        Scratch() {
+            char name[] = "/tmp/scoralis-bench-XXXXXX";
+            path = ::mkdtemp(name) ? name : "/tmp";
+        }
+        ~Scratch() {
+            if (path != "/tmp")
+                removeFolderTree(path);
+        }
+    } scratch;
+    return scratch.path;
+}
+
+double folderMegabytes(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    uintmax_t bytes = 0;
+    if (fs::is_directory(path, error)) {
+        for (const auto& entry : fs::directory_iterator(path, error))
+            bytes += entry.file_size(error);
+    } else {
+        bytes = fs::file_size(path, error);
+    }
+    return error ? 0 : static_cast<double>(bytes) / 1e6;
+}
+
 void registerAll() {
     for (const Size& size : kSizes) {
         const Size* sz = &size;
@@ -150,6 +185,28 @@ void registerAll() {
                                      })
             ->Unit(benchmark::kMillisecond);
 
+        // The exports write real files, into a scratch folder made once per run.
+        benchmark::RegisterBenchmark((std::string("export-csv/") + size.name).c_str(),
+                                     [sz](benchmark::State& state) {
+                                         const Fixture& f = fixture(*sz);
+                                         const std::string folder = scratchFolder() + "/csv";
+                                         for (auto _ : state)
+                                             if (!exportCsv(f.doc, folder, true).ok)
+                                                 state.SkipWithError("the export failed");
+                                         setCounters(state, 0, folderMegabytes(folder), 0);
+                                     })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("export-xlsx/") + size.name).c_str(),
+                                     [sz](benchmark::State& state) {
+                                         const Fixture& f = fixture(*sz);
+                                         const std::string file = scratchFolder() + "/book.xlsx";
+                                         for (auto _ : state)
+                                             if (!exportXlsx(f.doc, file).ok)
+                                                 state.SkipWithError("the export failed");
+                                         setCounters(state, 0, folderMegabytes(file), 0);
+                                     })
+            ->Unit(benchmark::kMillisecond);
+
         for (const ReportEntry& entry : reportCatalog().entries()) {
             const ReportEntry* e = &entry;
             std::vector<ReportArgs> argsList{ReportArgs{}};
@@ -168,6 +225,45 @@ void registerAll() {
                 })
                 ->Unit(benchmark::kMillisecond);
         }
+
+        // Every card at once, as Print or the view takes them (the catalogue's own sample is one
+        // team's).
+        for (const char* cards : {"contestant-score-cards", "team-score-cards"}) {
+            const ReportEntry* e = reportCatalog().find(cards);
+            benchmark::RegisterBenchmark(
+                (std::string("every-card-") + cards + "/" + size.name).c_str(),
+                [sz, e](benchmark::State& state) {
+                    const Fixture& f = fixture(*sz);
+                    ReportText report;
+                    for (auto _ : state)
+                        e->run(f.doc, ReportArgs{}, report);
+                    setCounters(state, static_cast<double>(lineCount(report.text())), 0, 0);
+                })
+                ->Unit(benchmark::kMillisecond);
+        }
+        benchmark::RegisterBenchmark(
+            (std::string("export-html/") + size.name).c_str(),
+            [sz](benchmark::State& state) {
+                const Fixture& f = fixture(*sz);
+                const std::filesystem::path folder =
+                    std::filesystem::temp_directory_path() /
+                    ("scoralis-bench-site-" + std::to_string(::getpid()));
+                uintmax_t bytes = 0;
+                for (auto _ : state) {
+                    if (!exportHtmlSite(f.doc, folder.string(), false).ok)
+                        state.SkipWithError("the site could not be written");
+                    state.PauseTiming();
+                    bytes = 0;
+                    for (const auto& page : std::filesystem::directory_iterator(folder))
+                        bytes += page.file_size();
+                    std::filesystem::remove_all(folder);
+                    state.ResumeTiming();
+                }
+                state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                                        static_cast<int64_t>(bytes));
+                setCounters(state, 0, static_cast<double>(bytes) / 1e6, 0);
+            })
+            ->Unit(benchmark::kMillisecond);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/dialog_script_command.h"
 #include "app/main_window.h"
 #include "app/print_command.h"
 #include "app/shell_resources.h"
@@ -15,10 +16,12 @@ int main(int argc, char** argv) {
         std::printf("%s\n", scoralis::kVersionLine);
         return 0;
     }
-    // `scoralis print ...` renders to a PDF file and needs no display.
+    // `scoralis print ...` renders to a PDF file and `scoralis dialog ...` plays a script on the
+    // real dialogs: neither needs a display.
     const bool printCommand = argc > 1 && std::strcmp(argv[1], "print") == 0;
-    if (printCommand && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-        !std::getenv("QT_QPA_PLATFORM"))
+    const bool dialogCommand = argc > 1 && std::strcmp(argv[1], "dialog") == 0;
+    if ((printCommand || dialogCommand) && !std::getenv("DISPLAY") &&
+        !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     QApplication app(argc, argv);
@@ -30,6 +33,12 @@ int main(int argc, char** argv) {
         for (int i = 2; i < argc; ++i)
             args.emplace_back(argv[i]);
         return scoralis::runPrintCommand(args);
+    }
+    if (dialogCommand) {
+        std::vector<std::string> args;
+        for (int i = 2; i < argc; ++i)
+            args.emplace_back(argv[i]);
+        return scoralis::runDialogScriptCommand(args);
     }
 
     scoralis::MainWindow window;

@@ -8,7 +8,9 @@
 #include "app/about_box.h"
 #include "app/clipboard_copy.h"
 #include "app/dialog_commands.h"
+#include "app/export_results.h"
 #include "app/help_manual.h"
+#include "app/menu_mnemonics.h"
 #include "app/menu_table.h"
 #include "app/qt_text.h"
 #include "app/report_printer.h"
@@ -65,6 +67,7 @@ MainWindow::MainWindow() {
 void MainWindow::buildMenus() {
     for (const Menu& menu : menuTable()) {
         QMenu* qmenu = menuBar()->addMenu(QString::fromLatin1(menu.title));
+        cycleRepeatedMnemonics(qmenu);
         for (const MenuItem& item : menu.items) {
             if (item.id == 0) {
                 qmenu->addSeparator();
@@ -189,16 +192,22 @@ void MainWindow::runMenuCommand(int id) {
         case command::kNewContest:
             newContest();
             break;
-        case command::kOpenContest:
-            readContest(session_, {});
+        case command::kOpenContest: {
+            // A cancelled chooser leaves the contest, the report and the title as they were.
+            const auto chosen = session_.files.chooseOpenFile(contestFileChooserSpec(false));
+            if (!chosen)
+                break;
+            readContest(session_, *chosen);
             setTitle(true);
             report_.setWelcome();
             refresh();
             break;
+        }
         case command::kSaveContest:
         case command::kSaveContestAs:
-            saveContest(session_, id == command::kSaveContestAs || currentPath_.empty());
-            setTitle(true);
+            // The title names the file only once the contest is in it.
+            if (saveContest(session_, id == command::kSaveContestAs || currentPath_.empty()))
+                setTitle(true);
             refresh();
             break;
         case command::kPrint:
@@ -208,6 +217,10 @@ void MainWindow::runMenuCommand(int id) {
             break;
         case command::kSaveReportToFile:
             saveReportToFile(session_);
+            refresh();
+            break;
+        case command::kExportResults:
+            runExportResults(this, session_);
             refresh();
             break;
         case command::kExit:

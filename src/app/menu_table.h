@@ -43,6 +43,7 @@ constexpr int kRoundVerification = 32862;
 constexpr int kHelp = 32857;
 constexpr int kAbout = 104;
 constexpr int kRestorePreviousVersion = 33101;
+constexpr int kExportResults = 33017;
 }  // namespace command
 
 // The report a menu command shows, by its catalogue name; nullptr for other commands.

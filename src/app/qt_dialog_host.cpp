@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,6 +59,31 @@ class BoxValidator : public QValidator {
     unsigned styles_;
 };
 
+// A one-line box that refuses a typed key it cannot take (a letter in a digits-only box) and
+// keeps its text and selection, as such a box does; the validator then only has pasted text to
+// mend.
+class BoxEdit : public QLineEdit {
+  public:
+    BoxEdit(unsigned styles, QWidget* parent) : QLineEdit(parent), styles_(styles) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const auto mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        const QString typed = event->text();
+        if ((styles_ & kStyleDigitsOnly) && mods == Qt::NoModifier && !typed.isEmpty() &&
+            typed[0].isPrint() && !std::all_of(typed.begin(), typed.end(), [](QChar c) {
+                return c >= u'0' && c <= u'9';
+            })) {
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
+  private:
+    unsigned styles_;
+};
+
 // A list box for keyboard use. Focused with no line selected, it marks no line as current, so the
 // first arrow key takes the first line (Qt would mark line 0 current, and Down would skip it).
 // Typing finds a line by what follows its leading blanks, since many lines start with blanks
@@ -66,7 +92,47 @@ class ListBoxWidget : public QListWidget {
   public:
     using QListWidget::QListWidget;
 
+    // Called when a click lands on the line that is already the selected one: the list sends no
+    // selection change then, where the dialog is told of every click on a line.
+    std::function<void()> onClickedSelected;
+    // Set by the host whenever the selection changes.
+    bool selectionMoved = false;
+
+    // The dialog set the selection (or took lines out) from code. While the list is still
+    // handling the key or click that led there, it goes on to select the line the key moved to;
+    // what the dialog set is put back when the event is done, and the list's own changes in
+    // between are not the user's and reach no dialog.
+    void dialogSetSelection() {
+        if (inInput_ == 0)
+            return;
+        dialogChose_ = true;
+        chosenRows_.clear();
+        for (int row = 0; row < count(); ++row)
+            if (item(row)->isSelected())
+                chosenRows_.push_back(row);
+        chosenCurrent_ = currentRow();
+    }
+    bool dialogChose() const { return dialogChose_; }
+
   protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        handleInput([&] { QListWidget::keyPressEvent(event); });
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        handleInput([&] {
+            selectionMoved = false;
+            const QPersistentModelIndex line = indexAt(event->position().toPoint());
+            const bool wasSelected = line.isValid() && selectionModel()->isSelected(line);
+            QListWidget::mousePressEvent(event);
+            if (wasSelected && !selectionMoved && line.isValid() &&
+                selectionModel()->isSelected(line) &&
+                selectionMode() == QAbstractItemView::SingleSelection && onClickedSelected)
+                onClickedSelected();
+        });
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        handleInput([&] { QListWidget::mouseReleaseEvent(event); });
+    }
     void focusInEvent(QFocusEvent* event) override {
         QListWidget::focusInEvent(event);
         if (selectionMode() == QAbstractItemView::SingleSelection && selectedItems().isEmpty()) {
@@ -113,8 +179,46 @@ class ListBoxWidget : public QListWidget {
     }
 
   private:
+    template <class F>
+    void handleInput(F handle) {
+        if (inInput_++ == 0)
+            dialogChose_ = false;
+        handle();
+        if (--inInput_ != 0 || !dialogChose_)
+            return;
+        dialogChose_ = false;
+        const QSignalBlocker block(this);
+        clearSelection();
+        for (int row : chosenRows_)
+            if (row < count())
+                item(row)->setSelected(true);
+        selectionModel()->setCurrentIndex(chosenCurrent_ >= 0 && chosenCurrent_ < count()
+                                              ? model()->index(chosenCurrent_, 0)
+                                              : QModelIndex(),
+                                          QItemSelectionModel::NoUpdate);
+    }
+
+    int inInput_ = 0;
+    bool dialogChose_ = false;
+    std::vector<int> chosenRows_;
+    int chosenCurrent_ = -1;
     QString prefix_;
     QElapsedTimer typed_;
+};
+
+// Records, when the scope ends, what the dialog has made of a list's selection.
+class SelectionSetByDialog {
+  public:
+    explicit SelectionSetByDialog(QWidget* widget) : list_(dynamic_cast<ListBoxWidget*>(widget)) {}
+    ~SelectionSetByDialog() {
+        if (list_)
+            list_->dialogSetSelection();
+    }
+    SelectionSetByDialog(const SelectionSetByDialog&) = delete;
+    SelectionSetByDialog& operator=(const SelectionSetByDialog&) = delete;
+
+  private:
+    ListBoxWidget* list_;
 };
 
 bool labelled(const ControlTemplate& c) {
@@ -206,7 +310,7 @@ void QtDialogHost::build() {
                                      });
                     w = edit;
                 } else {
-                    auto* edit = new QLineEdit(window_);
+                    auto* edit = new BoxEdit(c.styles, window_);
                     edit->setValidator(new BoxValidator(c.styles, edit));
                     if (c.maxLength > 0)
                         edit->setMaxLength(static_cast<int>(c.maxLength));
@@ -258,10 +362,12 @@ void QtDialogHost::build() {
                                            : QAbstractItemView::SingleSelection);
                 list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
                 QObject::connect(list, &QListWidget::itemSelectionChanged, window_,
-                                 [this, id = c.id] {
-                                     if (live())
-                                         dialog_->selectionChanged(*this, id);
+                                 [this, list, id = c.id] {
+                                     list->selectionMoved = true;
+                                     if (!list->dialogChose())
+                                         listSelectionChanged(id);
                                  });
+                list->onClickedSelected = [this, id = c.id] { listSelectionChanged(id); };
                 w = list;
                 break;
             }
@@ -306,9 +412,23 @@ QWidget* QtDialogHost::widget(int id) const {
     return c ? c->widget : nullptr;
 }
 
+void QtDialogHost::focusFirstTabStop() {
+    // A dialog that puts the focus nowhere opens with it on its first tab stop, chosen here by
+    // the host's rule rather than by the widgets' focus chain.
+    if (focused_ == 0 && !closed_)
+        if (const int first = firstTabStop(*this, template_); first != 0)
+            focus(first);
+}
+
+void QtDialogHost::listSelectionChanged(int id) {
+    if (live())
+        dialog_->selectionChanged(*this, id);
+}
+
 int QtDialogHost::exec(Dialog& dialog) {
     dialog_ = &dialog;
     dialog.opened(*this);
+    focusFirstTabStop();
     if (closed_)
         return result_;
     window_->exec();
@@ -323,6 +443,7 @@ int QtDialogHost::exec(Dialog& dialog) {
 void QtDialogHost::open(Dialog& dialog) {
     dialog_ = &dialog;
     dialog.opened(*this);
+    focusFirstTabStop();
     if (!closed_)
         window_->show();
 }
@@ -346,6 +467,11 @@ void QtDialogHost::pressCloseBox() {
 }
 
 void QtDialogHost::focusMoved(QWidget* now) {
+    // The focus taken from a control of the active dialog without going anywhere else.
+    if (!now && QApplication::activeWindow() == window_) {
+        moveFocus(0);
+        return;
+    }
     // Focus moving to another window (a message box) is not the dialog's business.
     for (QWidget* w = now; w; w = w->parentWidget()) {
         const auto it = ids_.find(w);
@@ -363,6 +489,8 @@ void QtDialogHost::moveFocus(int id) {
         return;
     const int previous = focused_;
     focused_ = id;
+    if (onFocusMoved)
+        onFocusMoved(id);
     if (previous != 0)
         dialog_->focusLost(*this, previous);
     if (id != 0 && focused_ == id && live())
@@ -453,6 +581,8 @@ void QtDialogHost::focus(int id, bool selectAll) {
 }
 
 void QtDialogHost::setDefaultButton(int id) {
+    if (id != default_ && onDefaultMoved)
+        onDefaultMoved(id);
     default_ = id;
     for (const auto& [otherId, c] : controls_)
         if (auto* button = qobject_cast<QPushButton*>(c.widget))
@@ -464,6 +594,7 @@ void QtDialogHost::listClear(int id) {
     if (!c)
         return;
     const QSignalBlocker block(c->widget);
+    const SelectionSetByDialog note(c->widget);
     if (auto* list = qobject_cast<QListWidget*>(c->widget))
         list->clear();
     if (auto* combo = qobject_cast<QComboBox*>(c->widget))
@@ -497,12 +628,19 @@ int QtDialogHost::listInsert(int id, int index, const std::string& text) {
     if (index < 0 || index > count)
         index = count;
     const QSignalBlocker block(c->widget);
+    const SelectionSetByDialog note(c->widget);
     if (auto* list = qobject_cast<QListWidget*>(c->widget))
         list->insertItem(index, fromCodePage(text));
-    else if (auto* combo = qobject_cast<QComboBox*>(c->widget))
+    else if (auto* combo = qobject_cast<QComboBox*>(c->widget)) {
+        // A drop-down shows its first line as soon as it has one; here nothing is chosen until
+        // the dialog or the user chooses.
+        const bool none = combo->currentIndex() < 0;
         combo->insertItem(index, fromCodePage(text));
-    else
+        if (none)
+            combo->setCurrentIndex(-1);
+    } else {
         return -1;
+    }
     return index;
 }
 
@@ -511,10 +649,31 @@ void QtDialogHost::listDelete(int id, int index) {
     if (!c || index < 0 || index >= listCount(id))
         return;
     const QSignalBlocker block(c->widget);
-    if (auto* list = qobject_cast<QListWidget*>(c->widget))
+    const SelectionSetByDialog note(c->widget);
+    if (auto* list = qobject_cast<QListWidget*>(c->widget)) {
+        // Taking a line out moves the list's current line on to the next one and may select
+        // it; here the other lines keep their selection, and the current line goes with the
+        // deleted one, so a second Delete finds nothing selected.
+        const int current = list->currentRow();
+        std::vector<int> selected;
+        for (int row = 0; row < list->count(); ++row)
+            if (row != index && list->item(row)->isSelected())
+                selected.push_back(row < index ? row : row - 1);
         delete list->takeItem(index);
-    if (auto* combo = qobject_cast<QComboBox*>(c->widget))
+        list->clearSelection();
+        for (int row : selected)
+            list->item(row)->setSelected(true);
+        const int now =
+            current == index || current < 0 ? -1 : (current < index ? current : current - 1);
+        list->selectionModel()->setCurrentIndex(
+            now < 0 ? QModelIndex() : list->model()->index(now, 0), QItemSelectionModel::NoUpdate);
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(c->widget)) {
+        const int current = combo->currentIndex();
         combo->removeItem(index);
+        if (current == index)
+            combo->setCurrentIndex(-1);
+    }
 }
 
 int QtDialogHost::listCount(int id) const {
@@ -561,6 +720,7 @@ void QtDialogHost::listSelect(int id, int index) {
     if (index < -1 || index >= listCount(id))
         index = -1;
     const QSignalBlocker block(c->widget);
+    const SelectionSetByDialog note(c->widget);
     if (auto* combo = qobject_cast<QComboBox*>(c->widget)) {
         combo->setCurrentIndex(index);
     } else if (auto* list = qobject_cast<QListWidget*>(c->widget)) {
@@ -594,6 +754,7 @@ void QtDialogHost::listSetSelected(int id, int index, bool selected) {
     if (!item)
         return;
     const QSignalBlocker block(list);
+    const SelectionSetByDialog note(list);
     if (!(c->control.styles & kStyleMultiSelect) && selected)
         list->clearSelection();
     item->setSelected(selected);

@@ -6,6 +6,7 @@
 // read-only fields, and a default button that only the dialog moves.
 
 #include <QDialog>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -49,6 +50,11 @@ class QtDialogHost : public DialogHost {
     int result() const { return result_; }
     QDialog* window() const { return window_; }
     QWidget* widget(int id) const;
+    const DialogTemplate& dialogTemplate() const { return template_; }
+
+    // Observers for a script's log: called whenever the focus or the default button moves.
+    std::function<void(int id)> onFocusMoved;
+    std::function<void(int id)> onDefaultMoved;
 
     // DialogHost
     std::string text(int id) const override;
@@ -90,6 +96,8 @@ class QtDialogHost : public DialogHost {
     void build();
     void focusMoved(QWidget* now);
     void moveFocus(int id);
+    void focusFirstTabStop();
+    void listSelectionChanged(int id);
     bool live() const { return dialog_ != nullptr && !closed_; }
 
     DialogTemplate template_;

@@ -28,6 +28,22 @@ std::string withDefaultExtension(const std::string& path, const std::string& ext
     return path + "." + extension;
 }
 
+std::optional<std::string> chooseFolder(QWidget* owner, const QString& caption) {
+    FileChooserHook& hook = fileChooserHook();
+    if (hook.armed) {
+        hook.folderRequests.push_back(toPath(caption));
+        if (hook.answers.empty())
+            return std::nullopt;
+        auto answer = hook.answers.front();
+        hook.answers.pop_front();
+        return answer;
+    }
+    const QString folder = QFileDialog::getExistingDirectory(owner, caption);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return toPath(folder);
+}
+
 std::optional<std::string> QtFileChooser::chooseOpenFile(const FileChooserRequest& request) {
     return choose(request, false);
 }
@@ -40,6 +56,9 @@ std::optional<std::string> QtFileChooser::choose(const FileChooserRequest& reque
     FileChooserHook& hook = fileChooserHook();
     if (hook.armed) {
         (forSave ? hook.saveRequests : hook.openRequests).push_back(request);
+        if (hook.answerer)
+            return forSave ? hook.answerer->chooseSaveFile(request)
+                           : hook.answerer->chooseOpenFile(request);
         if (hook.answers.empty())
             return std::nullopt;
         auto answer = hook.answers.front();

@@ -16,9 +16,12 @@ namespace scoralis {
 // and returns the next queued answer (a cancel when none is left).
 struct FileChooserHook {
     bool armed = false;
+    // When set, every chooser is put to it instead (a script answers it).
+    FileChooser* answerer = nullptr;
     std::deque<std::optional<std::string>> answers;
     std::vector<FileChooserRequest> openRequests;
     std::vector<FileChooserRequest> saveRequests;
+    std::vector<std::string> folderRequests;  // the folder chooser's captions
     void arm() { *this = {}, armed = true; }
 };
 FileChooserHook& fileChooserHook();
@@ -27,6 +30,9 @@ FileChooserHook& fileChooserHook();
 QStringList nameFiltersOf(const FileChooserRequest& request);
 // The default extension is added when the last part of the name has none.
 std::string withDefaultExtension(const std::string& path, const std::string& extension);
+
+// The system's folder chooser, where a new folder can be made too; nothing when cancelled.
+std::optional<std::string> chooseFolder(QWidget* owner, const QString& caption);
 
 class QtFileChooser : public FileChooser {
   public:

@@ -45,6 +45,8 @@ MessageAnswer QtMessageBoxes::show(const std::string& text, const std::string& c
     MessageBoxHook& hook = messageBoxHook();
     if (hook.armed) {
         hook.shown.push_back({text, caption, buttons, defaultAnswer});
+        if (hook.answerer)
+            return hook.answerer->show(text, caption, buttons, defaultAnswer);
         if (hook.answers.empty())
             return defaultAnswer;
         const MessageAnswer answer = hook.answers.front();

@@ -21,6 +21,8 @@ struct MessageBoxHook {
         MessageAnswer defaultAnswer;
     };
     bool armed = false;
+    // When set, every message box is put to it instead (a script answers it).
+    MessageBoxes* answerer = nullptr;
     std::deque<MessageAnswer> answers;
     std::vector<Shown> shown;
     void arm() { *this = {}, armed = true; }

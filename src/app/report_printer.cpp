@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "app/qt_text.h"
@@ -43,6 +44,30 @@ class AbortDialog : public QDialog {
     void closeEvent(QCloseEvent* event) override {
         keepGoing = false;
         QDialog::closeEvent(event);
+    }
+};
+
+// The system's print dialog without page ranges: every page of the report is drawn, so a range
+// would be ignored. Qt built for the CUPS print service shows its range controls even when told
+// not to (for the server to pick the pages), so they are hidden here once the dialog shows.
+class WholeReportPrintDialog : public QPrintDialog {
+  public:
+    WholeReportPrintDialog(QPrinter* printer, QWidget* owner) : QPrintDialog(printer, owner) {
+        setOption(QAbstractPrintDialog::PrintPageRange, false);
+        setOption(QAbstractPrintDialog::PrintSelection, false);
+        setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    }
+    void setVisible(bool visible) override {
+        QPrintDialog::setVisible(visible);
+        if (!visible)
+            return;
+        if (auto* all = findChild<QRadioButton*>("printAll"))
+            all->setChecked(true);
+        for (const char* name : {"printRange", "pagesRadioButton", "from", "to", "pagesLineEdit"})
+            if (auto* w = findChild<QWidget*>(name))
+                w->setEnabled(false);
+        if (auto* group = findChild<QWidget*>("gbPrintRange"))
+            group->hide();
     }
 };
 
@@ -132,12 +157,10 @@ void printReport(QWidget* owner, const Session& session, bool smallFont) {
         printer.setOutputFileName(fromPath(*hook.answers.front()));
         hook.answers.pop_front();
     } else {
-        QPrintDialog dialog(&printer, owner);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        WholeReportPrintDialog dialog(&printer, owner);
         if (dialog.exec() != QDialog::Accepted)
             return;
+        printer.setPrintRange(QPrinter::AllPages);
     }
     printer.setResolution(kPrinterResolution);
 

@@ -1,52 +1,47 @@
 // scoralis-cli dialog DIALOG CONTEST.scl [--new] < SCRIPT: runs a dialog command as its menu item
-// would, with the user's actions read from standard input.
+// would, with the user's actions read from standard input, on the in-memory host.
 
 #include <iostream>
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/script_host.h"
-#include "dialogs/dialog_catalog.h"
-#include "file/contest_reader.h"
+#include "script/dialog_script_run.h"
 
 namespace scoralis::cli {
 
 namespace {
 
+class MemoryScriptShell : public ScriptShell, public DialogRunner {
+  public:
+    explicit MemoryScriptShell(ScriptPlayer& player) : player_(player) {}
+    DialogRunner& runner() override { return *this; }
+    MessageBoxes& messages() override { return player_; }
+    FileChooser& files() override { return player_; }
+    int run(const DialogTemplate& dialogTemplate, Dialog& dialog) override {
+        return runOnMemoryHost(player_, dialogTemplate, dialog);
+    }
+
+  private:
+    ScriptPlayer& player_;
+};
+
 std::string dialogUsage() {
-    std::string text = "scoralis-cli dialog DIALOG CONTEST.scl [--new] < SCRIPT (dialogs:";
-    for (const auto& command : dialogCatalog().commands())
-        text += " " + command.name;
-    return text + ")";
+    return "scoralis-cli " + dialogScriptUsage();
 }
 
 int runDialog(const std::string& name, const std::string& path, bool fresh) {
-    const DialogCommand* command = dialogCatalog().findByName(name);
-    if (!command)
+    std::vector<std::string> args{name, path};
+    if (fresh)
+        args.push_back("--new");
+    std::string out;
+    const auto code = runDialogScript(args, std::cin, out, [](ScriptPlayer& player) {
+        return std::make_unique<MemoryScriptShell>(player);
+    });
+    if (!code)
         return usage(dialogUsage());
-
-    ContestDocument document;
-    ReportText report;
-    std::string currentPath;
-    // A new contest has no file: its first save asks for a name, which is CONTEST.scl unless the
-    // script answers otherwise.
-    ScriptHost host(std::cin, currentPath, fresh ? path : std::string());
-    Session session{document, report, currentPath, host, host};
-    session.onSaved = [&host](const std::string& saved) { host.saved(saved); };
-    resetToDefaults(document);
-    if (!fresh && !readContest(session, path)) {
-        writeOut(host.log());
-        return 1;
-    }
-    report.setWelcome();
-
-    command->run(session, host);
-    const int code = host.finish();
-    std::string out = host.log();
-    if (!host.failed())
-        out += "REPORT\n" + report.text();
     writeOut(out);
-    return code;
+    return *code;
 }
 
 struct DialogLine {

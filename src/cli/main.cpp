@@ -46,6 +46,7 @@ int main(int argc, char** argv) try {
     addGenerateReasonsOrderCommand(app);
     addVersionsCommand(app);
     addRestoreCommand(app);
+    addExportCommand(app);
 
     // Set after the commands, which would otherwise inherit it.
     app.footer(reportList());

@@ -5,6 +5,7 @@
 #include "reasons/reasons_order_edit_dialog.h"
 #include "reports/round_verification_dialog.h"
 #include "results/custom_report_dialog.h"
+#include "scorecards/score_cards_dialog.h"
 
 namespace scoralis {
 
@@ -18,6 +19,12 @@ void addReportDialogs(DialogCatalog& catalog) {
                      runReasonsClassToScore(session, runner, true);
                  }});
     catalog.add({"round-verification", 32862, runRoundVerification});
+    catalog.add({"contestant-score-cards", 32880, [](Session& session, DialogRunner& runner) {
+                     runScoreCardsDialog(session, runner, ScoreCardsFor::Contestants);
+                 }});
+    catalog.add({"team-score-cards", 32881, [](Session& session, DialogRunner& runner) {
+                     runScoreCardsDialog(session, runner, ScoreCardsFor::Teams);
+                 }});
 }
 
 }  // namespace scoralis

@@ -106,6 +106,10 @@ void setSaveFaultHookForTesting(SaveFaultHook hook) {
     faultHook = hook;
 }
 
+bool saveStepRefused(SaveStep step) {
+    return faulted(step);
+}
+
 std::string folderOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     if (slash == std::string::npos)

@@ -49,4 +49,8 @@ enum class SaveStep { CreateTemporary, Write, Flush, Rename };
 using SaveFaultHook = bool (*)(SaveStep step);
 void setSaveFaultHookForTesting(SaveFaultHook hook);
 
+// Whether the seam makes this step fail now, with errno set as the system would; always false in
+// the program. For other writers that must fail the same way under test (the results site).
+bool saveStepRefused(SaveStep step);
+
 }  // namespace scoralis

@@ -444,13 +444,10 @@ FileChooserRequest contestFileChooserSpec(bool forSave) {
 bool readContest(Session& session, const std::string& fileName) {
     std::string path = fileName;
     if (path.empty()) {
-        session.currentPath.clear();
+        // A cancelled chooser changes nothing: the contest and its file stay as they were.
         const auto chosen = session.files.chooseOpenFile(contestFileChooserSpec(false));
-        if (!chosen) {
-            resetToDefaults(session.document);
-            session.currentPath.clear();
+        if (!chosen)
             return false;
-        }
         path = *chosen;
     }
     session.currentPath = path;

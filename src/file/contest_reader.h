@@ -29,8 +29,9 @@ std::optional<ReadFailure> parseContest(std::string_view bytes, ContestDocument&
 // Reads the whole file; nothing when it cannot be opened or read as a regular file.
 std::optional<std::string> readWholeFile(const std::string& path);
 
-// Open Contest: an empty file name asks the user for one. Shows every refusal and returns whether
-// the contest was read; the document is reset on every failure and the current path cleared.
+// Open Contest: an empty file name asks the user for one; a cancelled chooser changes nothing.
+// Shows every refusal and returns whether the contest was read; a file that could not be read
+// leaves the document reset and the current path cleared.
 bool readContest(Session& session, const std::string& fileName);
 
 // The chooser settings of the contest file: "Scoralis" / "*.scl", "All" / "*.*", extension scl.

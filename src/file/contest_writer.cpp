@@ -273,13 +273,15 @@ std::string formatContest(ContestDocument& doc) {
 }
 
 bool saveContest(Session& session, bool askForName) {
+    std::string path = session.currentPath;
     if (askForName) {
-        session.currentPath.clear();
         const auto chosen = session.files.chooseSaveFile(contestFileChooserSpec(true));
         if (!chosen)
             return false;
-        session.currentPath = *chosen;
+        path = *chosen;
     }
+    // The contest takes the new name only once a file of that name holds it: a cancelled or
+    // failed Save As leaves the current file as it was.
     std::string bytes;
     bool verified = false;
     try {
@@ -296,7 +298,7 @@ bool saveContest(Session& session, bool askForName) {
     }
     KeptVersion kept;
     const ReplaceResult result =
-        replaceFileSafely(session.currentPath, bytes,
+        replaceFileSafely(path, bytes,
                           [&](const std::string& target) { kept = keepPreviousVersion(target); });
     if (result.outcome != ReplaceOutcome::Replaced) {
         dropKeptVersion(kept);
@@ -306,6 +308,7 @@ bool saveContest(Session& session, bool askForName) {
                               kFileSaveErrorCaption);
         return false;
     }
+    session.currentPath = path;
     if (!kept.ok)
         reportVersionNotKept(session, result.target);
     if (session.onSaved)

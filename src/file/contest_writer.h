@@ -24,10 +24,10 @@ void setContestFormatterForTesting(ContestFormatter formatter);
 // The save-error message for a folder that refuses new files, naming the folder.
 std::string folderNotWritableText(const std::string& folder);
 
-// Save Contest: asks for a name when askForName is set (clearing the current path first) and
-// writes the file crash-safely, through a symbolic link to its target, after checking that the
+// Save Contest: asks for a name when askForName is set and writes the file crash-safely, through a symbolic link to its target, after checking that the
 // bytes read back as the same contest; the file replaced is kept as a previous version. Shows the
-// save-error message on failure, the document and the file unchanged. True when written.
+// save-error message on failure, the document and the file unchanged. The current path becomes the chosen name only when the file was
+// written; cancelled or failed, it stays as it was. True when written.
 bool saveContest(Session& session, bool askForName);
 
 // Save Contest as the closing dialogs run it: asks for a name only when there is no current path.

@@ -41,4 +41,23 @@ bool listLess(const std::string& a, const std::string& b) {
                                         [&](char x, char y) { return fold(x) < fold(y); });
 }
 
+bool takesTabStop(const ControlTemplate& control) {
+    switch (control.kind) {
+        case ControlKind::Label:
+        case ControlKind::GroupBox:
+            return false;
+        case ControlKind::Edit:
+            return (control.styles & kStyleReadOnly) == 0;
+        default:
+            return true;
+    }
+}
+
+int firstTabStop(const DialogHost& host, const DialogTemplate& dialogTemplate) {
+    for (const auto& control : dialogTemplate.controls)
+        if (takesTabStop(control) && host.enabled(control.id))
+            return control.id;
+    return 0;
+}
+
 }  // namespace scoralis

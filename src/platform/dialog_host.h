@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialog_template.h"
 #include "platform/message_boxes.h"
 
 namespace scoralis {
@@ -83,6 +84,13 @@ class Dialog {
     virtual void escape(DialogHost& host) { command(host, 2); }
     virtual void closeBox(DialogHost& host) { command(host, 2); }
 };
+
+// Whether the Tab key stops at the control: boxes that can be typed into, lists, drop-downs and
+// buttons of every kind; never labels, frames or read-only boxes.
+bool takesTabStop(const ControlTemplate& control);
+// The first enabled tab stop of the dialog in template order, or 0: where the focus goes when a
+// dialog opens without putting it anywhere.
+int firstTabStop(const DialogHost& host, const DialogTemplate& dialogTemplate);
 
 // Case-insensitive order of sorted lists (bytes compared after folding ASCII letters).
 bool listLess(const std::string& a, const std::string& b);

@@ -44,6 +44,13 @@ const ControlState* MemoryDialogHost::state(int id) const {
     return find(id);
 }
 
+std::optional<ControlState> MemoryDialogHost::look(int id) const {
+    const ControlState* s = find(id);
+    if (!s)
+        return std::nullopt;
+    return *s;
+}
+
 std::string MemoryDialogHost::usable(int id, const ControlState*& state) const {
     if (!dialog_)
         return "the dialog is not open";
@@ -81,6 +88,10 @@ std::string MemoryDialogHost::open(Dialog& dialog) {
         return "the dialog is already open";
     dialog_ = &dialog;
     dialog.opened(*this);
+    // A dialog that puts the focus nowhere opens with it on its first tab stop.
+    if (focused_ == 0 && !closed_)
+        if (const int first = firstTabStop(*this, template_); first != 0)
+            moveFocus(first);
     return {};
 }
 
@@ -96,8 +107,34 @@ std::string MemoryDialogHost::type(int id, const std::string& text) {
         moveFocus(id);
     if (closed_)
         return {};
-    find(id)->text = filterTyped(s->control, text);
-    dialog_->textChanged(*this, id);
+    if (text.empty()) {
+        // Erasing the selected text.
+        if (!find(id)->text.empty()) {
+            find(id)->text.clear();
+            dialog_->textChanged(*this, id);
+        }
+        return {};
+    }
+    // The whole text is selected: the first accepted key replaces it, the next ones are added
+    // while the length limit allows; a refused key changes nothing.
+    bool replaced = false;
+    for (char c : text) {
+        if (closed_)
+            break;
+        const std::string key = filterTyped(find(id)->control, std::string(1, c));
+        if (key.empty())
+            continue;
+        ControlState* state = find(id);
+        if (replaced) {
+            if (state->control.maxLength > 0 && state->text.size() >= state->control.maxLength)
+                continue;
+            state->text += key;
+        } else {
+            state->text = key;
+            replaced = true;
+        }
+        dialog_->textChanged(*this, id);
+    }
     return {};
 }
 
@@ -133,6 +170,11 @@ std::string MemoryDialogHost::select(int id, int index) {
         return "control " + std::to_string(id) + " is not a list";
     if (index < -1 || index >= static_cast<int>(s->items.size()))
         return "list " + std::to_string(id) + " has no line " + std::to_string(index);
+    // The click gives the list the focus before it selects the line.
+    if (focused_ != id)
+        moveFocus(id);
+    if (closed_)
+        return {};
     ControlState* state = find(id);
     if (multi(*state)) {
         std::fill(state->itemSelected.begin(), state->itemSelected.end(), false);
@@ -152,9 +194,39 @@ std::string MemoryDialogHost::toggle(int id, int index) {
         return "control " + std::to_string(id) + " is not a multiple-selection list";
     if (index < 0 || index >= static_cast<int>(s->items.size()))
         return "list " + std::to_string(id) + " has no line " + std::to_string(index);
+    if (focused_ != id)
+        moveFocus(id);
+    if (closed_)
+        return {};
     ControlState* state = find(id);
     state->itemSelected[index] = !state->itemSelected[index];
     state->selected = index;
+    dialog_->selectionChanged(*this, id);
+    return {};
+}
+
+std::string MemoryDialogHost::arrowKey(int id, bool down) {
+    const ControlState* s = nullptr;
+    if (auto why = usable(id, s); !why.empty())
+        return why;
+    if (!isList(*s))
+        return "control " + std::to_string(id) + " is not a list";
+    if (multi(*s))
+        return "control " + std::to_string(id) + " is a multiple-selection list";
+    if (focused_ != id)
+        moveFocus(id);
+    if (closed_)
+        return {};
+    ControlState* state = find(id);
+    const int count = static_cast<int>(state->items.size());
+    int next = -1;
+    if (state->selected < 0)
+        next = down || state->control.kind == ControlKind::ListBox ? 0 : -1;
+    else
+        next = std::clamp(state->selected + (down ? 1 : -1), 0, count - 1);
+    if (count == 0 || next < 0 || next == state->selected)
+        return {};
+    state->selected = next;
     dialog_->selectionChanged(*this, id);
     return {};
 }

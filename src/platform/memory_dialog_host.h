@@ -9,22 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialog_actions.h"
 #include "platform/dialog_host.h"
 #include "platform/dialog_template.h"
 
 namespace scoralis {
 
-struct ControlState {
-    ControlTemplate control;
-    std::string text;
-    bool checked = false;
-    bool enabled = true;
-    std::vector<std::string> items;
-    std::vector<bool> itemSelected;  // multi-selection lists
-    int selected = -1;               // single-selection lists and drop-downs
-};
-
-class MemoryDialogHost : public DialogHost {
+class MemoryDialogHost : public DialogHost, public DialogActions {
   public:
     // Message boxes go to `messages`, which answers them.
     MemoryDialogHost(const DialogTemplate& dialogTemplate, MessageBoxes& messages);
@@ -37,18 +28,23 @@ class MemoryDialogHost : public DialogHost {
     // User actions. Each returns an empty string when done, or why it could not be done (no such
     // control, a disabled control, the wrong kind, the dialog already closed).
     std::string open(Dialog& dialog);
-    std::string type(int id, const std::string& text);  // replaces the box's text as typed
-    std::string click(int id);
-    std::string select(int id, int index);  // -1 clears the selection
-    std::string toggle(int id, int index);
-    std::string focusControl(int id);
-    std::string blur(int id);
-    std::string enter();
-    std::string escape();
-    std::string close();
+    // DialogActions. type plays the keys one by one on the selected text: a refused key changes
+    // nothing, the first accepted one replaces the text, each accepted key tells the dialog.
+    std::string type(int id, const std::string& text) override;
+    std::string click(int id) override;
+    // A click on a line: the list takes the focus, then the line is selected (-1 clears).
+    std::string select(int id, int index) override;
+    std::string toggle(int id, int index) override;
+    std::string arrowKey(int id, bool down) override;
+    std::string focusControl(int id) override;
+    std::string blur(int id) override;
+    std::string enter() override;
+    std::string escape() override;
+    std::string close() override;
+    bool closed() const override { return closed_; }
+    std::optional<ControlState> look(int id) const override;
 
     bool isOpen() const { return dialog_ != nullptr && !closed_; }
-    bool closed() const { return closed_; }
     int result() const { return result_; }
     const DialogTemplate& dialogTemplate() const { return template_; }
     const ControlState* state(int id) const;

@@ -22,6 +22,7 @@ const ReportCatalog& reportCatalog() {
         addAdminReports(c);
         addReasonsReports(c);
         addResultsReports(c);
+        addScoreCardReports(c);
         return c;
     }();
     return catalog;

@@ -65,6 +65,7 @@ const ReportCatalog& reportCatalog();
 void addResultsReports(ReportCatalog& catalog);
 void addReasonsReports(ReportCatalog& catalog);
 void addAdminReports(ReportCatalog& catalog);
+void addScoreCardReports(ReportCatalog& catalog);
 
 // Helpers for options given as 1-based numbers on the command line.
 // Parses a whole decimal number; nothing for anything else.

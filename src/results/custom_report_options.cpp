@@ -58,6 +58,18 @@ std::vector<ReportOption> customReportOptions() {
     };
 }
 
+std::vector<Category> customReportCategories(const ContestDocument& doc) {
+    return doc.categories.empty() ? std::vector<Category>{"none"} : doc.categories;
+}
+
+ChosenClasses categoryClasses(const ContestDocument& doc, size_t categoryIndex) {
+    ChosenClasses chosen;
+    for (size_t c = 0; c < doc.classes.size() && chosen.size() < kMaxChosenClasses; ++c)
+        if (doc.classes[c].category == static_cast<int32_t>(categoryIndex))
+            chosen.push_back(static_cast<int32_t>(c));
+    return chosen;
+}
+
 int32_t readCountText(const std::string& text) {
     uint64_t n = 0;
     for (char c : text) {
@@ -86,9 +98,7 @@ std::optional<std::string> runCustomReport(const ContestDocument& doc, const Rep
     std::string title;
     std::vector<char> selected(doc.classes.size(), 0);
     if (const std::string* name = args.value("--category")) {
-        // The dialog offers "none" when the contest has no categories.
-        const std::vector<Category> categories =
-            doc.categories.empty() ? std::vector<Category>{"none"} : doc.categories;
+        const std::vector<Category> categories = customReportCategories(doc);
         size_t index = 0;
         while (index < categories.size() && categories[index] != *name)
             ++index;

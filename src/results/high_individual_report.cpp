@@ -29,41 +29,36 @@ void writeHighIndividualReport(const ContestDocument& doc, ReportKind kind, int3
     report.append(std::string(93, '-') + "\n");
 
     TieKeys previous;
-    int32_t place = 1;
-    for (size_t i = 0; i < ranked.size(); ++i) {
+    for (const ListedIndividual& listed : listIndividuals(doc, ranked, count)) {
+        const size_t i = listed.index;
+        const int32_t place = listed.place;
         const IndividualResult& r = ranked[i];
         const std::string& name = contestantName(doc, r.number);
-        if (!name.empty()) {
-            // The last named place has nobody after it worth comparing with.
-            const TieKeys next =
-                place < named && i + 1 < ranked.size() ? keysOf(ranked[i + 1]) : TieKeys{};
-            const TieKeys current = keysOf(r);
-            const TieColumns tie = chooseTieColumns(rule, current, r.overallTotal, previous, next);
-            const char* team = teams.teamNameOf(r.number).c_str();
-            switch (tie.count) {
-                case 0:
-                    report.appendf("%5d  %-30.30s  %-30.30s  %5d\n", place, name.c_str(), team,
-                                   r.score);
-                    break;
-                case 1:
-                    report.appendf("%5d  %-30.30s  %-30.30s  %5d  %6d\n", place, name.c_str(), team,
-                                   r.score, tie.values[0]);
-                    break;
-                case 2:
-                    report.appendf("%5d  %-30.30s  %-30.30s  %5d  %6d %6d\n", place, name.c_str(),
-                                   team, r.score, tie.values[0], tie.values[1]);
-                    break;
-                default:
-                    report.appendf("%5d  %-30.30s  %-30.30s  %5d  %6d %6d %6d\n", place,
-                                   name.c_str(), team, r.score, tie.values[0], tie.values[1],
-                                   tie.values[2]);
-                    break;
-            }
-            previous = current;
-            ++place;
+        // The last named place has nobody after it worth comparing with.
+        const TieKeys next =
+            place < named && i + 1 < ranked.size() ? keysOf(ranked[i + 1]) : TieKeys{};
+        const TieKeys current = keysOf(r);
+        const TieColumns tie = chooseTieColumns(rule, current, r.overallTotal, previous, next);
+        const char* team = teams.teamNameOf(r.number).c_str();
+        switch (tie.count) {
+            case 0:
+                report.appendf("%5d  %-30.30s  %-30.30s  %5d\n", place, name.c_str(), team,
+                               r.score);
+                break;
+            case 1:
+                report.appendf("%5d  %-30.30s  %-30.30s  %5d  %6d\n", place, name.c_str(), team,
+                               r.score, tie.values[0]);
+                break;
+            case 2:
+                report.appendf("%5d  %-30.30s  %-30.30s  %5d  %6d %6d\n", place, name.c_str(), team,
+                               r.score, tie.values[0], tie.values[1]);
+                break;
+            default:
+                report.appendf("%5d  %-30.30s  %-30.30s  %5d  %6d %6d %6d\n", place, name.c_str(),
+                               team, r.score, tie.values[0], tie.values[1], tie.values[2]);
+                break;
         }
-        if (place > count)
-            break;
+        previous = current;
     }
 }
 

@@ -106,4 +106,18 @@ int32_t namedContestantCount(const ContestDocument& doc) {
     return n;
 }
 
+std::vector<ListedIndividual> listIndividuals(const ContestDocument& doc,
+                                              const std::vector<IndividualResult>& ranked,
+                                              int32_t count) {
+    std::vector<ListedIndividual> listed;
+    int32_t place = 1;
+    for (size_t i = 0; i < ranked.size(); ++i) {
+        if (!contestantName(doc, ranked[i].number).empty())
+            listed.push_back({i, place++});
+        if (place > count)
+            break;
+    }
+    return listed;
+}
+
 }  // namespace scoralis

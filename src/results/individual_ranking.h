@@ -31,4 +31,17 @@ std::vector<IndividualResult> rankIndividuals(const ContestDocument& doc, Report
 // The contestants of the contestant map that have a name.
 int32_t namedContestantCount(const ContestDocument& doc);
 
+// A record a High Individual report lists, by its index in the ranked list, with its place.
+struct ListedIndividual {
+    size_t index = 0;
+    int32_t place = 0;
+};
+
+// The records the report lists for `count` places (already worked out from the percentage):
+// contestants without a name are skipped and use up no place, and the walk stops once the place
+// number passes the count, so at least the first named record is listed when it comes first.
+std::vector<ListedIndividual> listIndividuals(const ContestDocument& doc,
+                                              const std::vector<IndividualResult>& ranked,
+                                              int32_t count);
+
 }  // namespace scoralis

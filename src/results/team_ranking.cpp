@@ -70,37 +70,44 @@ std::vector<int32_t> countingMembers(const std::vector<int32_t>& scores, int32_t
     return p;
 }
 
+ScoredMembers scoreTeamMembers(const ContestDocument& doc, const Team& team, ReportKind kind,
+                               const std::vector<char>& chosen) {
+    const int32_t numPerTeam = doc.settings.numPerTeam;
+    const int32_t numToScore = doc.settings.numToScore;
+    ScoredMembers scored;
+    if (numPerTeam < numToScore)
+        return scored;
+    // A file can claim more regular slots than a team holds; only held slots take part.
+    const size_t regular =
+        std::min(team.members.size(), static_cast<size_t>(std::max<int32_t>(numPerTeam, 0)));
+    std::vector<int32_t> scores;
+    scores.reserve(regular);
+    scored.values.reserve(regular);
+    for (size_t k = 0; k < regular; ++k) {
+        scored.values.push_back(memberValues(doc, kind, chosen, team.members[k]));
+        scores.push_back(scored.values.back().score);
+    }
+    scored.counting = countingMembers(scores, numToScore);
+    return scored;
+}
+
 std::vector<TeamResult> rankTeams(const ContestDocument& doc, ReportKind kind,
                                   const ChosenClasses& chosenClasses) {
     const std::vector<char> chosen = chosenClassFlags(chosenClasses, doc.classes.size());
-    const int32_t numPerTeam = doc.settings.numPerTeam;
-    const int32_t numToScore = doc.settings.numToScore;
 
     std::vector<TeamResult> results;
     results.reserve(doc.teams.size());
-    std::vector<MemberValues> values;
-    std::vector<int32_t> scores;
     for (const auto& [name, team] : doc.teams) {
         TeamResult r;
         r.name = name;
-        if (numPerTeam >= numToScore) {
-            // A file can claim more regular slots than a team holds; only held slots take part.
-            const size_t regular = std::min(team.members.size(),
-                                            static_cast<size_t>(std::max<int32_t>(numPerTeam, 0)));
-            values.clear();
-            scores.clear();
-            for (size_t k = 0; k < regular; ++k) {
-                values.push_back(memberValues(doc, kind, chosen, team.members[k]));
-                scores.push_back(values.back().score);
-            }
-            for (int32_t position : countingMembers(scores, numToScore)) {
-                const MemberValues& v = values[static_cast<size_t>(position)];
-                addScore(r.score, v.score);
-                addScore(r.reasonsTotal, v.reasonsTotal);
-                addScore(r.reasonsPlacings, v.reasonsPlacings);
-                addScore(r.overallTotal, v.overallTotal);
-                addScore(r.chosenReasons, v.chosenReasons);
-            }
+        const ScoredMembers scored = scoreTeamMembers(doc, team, kind, chosen);
+        for (int32_t position : scored.counting) {
+            const MemberValues& v = scored.values[static_cast<size_t>(position)];
+            addScore(r.score, v.score);
+            addScore(r.reasonsTotal, v.reasonsTotal);
+            addScore(r.reasonsPlacings, v.reasonsPlacings);
+            addScore(r.overallTotal, v.overallTotal);
+            addScore(r.chosenReasons, v.chosenReasons);
         }
         results.push_back(std::move(r));
     }

@@ -37,6 +37,15 @@ MemberValues memberValues(const ContestDocument& doc, ReportKind kind,
 // members counts.
 std::vector<int32_t> countingMembers(const std::vector<int32_t>& scores, int32_t count);
 
+// The member values of a team's regular slots (in slot order) and the slots that count, best
+// first; nobody counts when the team has fewer regular slots than numToScore.
+struct ScoredMembers {
+    std::vector<MemberValues> values;
+    std::vector<int32_t> counting;
+};
+ScoredMembers scoreTeamMembers(const ContestDocument& doc, const Team& team, ReportKind kind,
+                               const std::vector<char>& chosen);
+
 // One record per team in team-name order, then sorted by the rule of the kind and selection.
 std::vector<TeamResult> rankTeams(const ContestDocument& doc, ReportKind kind,
                                   const ChosenClasses& chosenClasses);

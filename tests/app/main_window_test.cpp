@@ -73,8 +73,8 @@ class MainWindowTest : public ::testing::Test {
 // Each menu as "title|id text|...", "-" for a separator.
 const char* const kExpectedMenus[] = {
     "&File|32771 &New Contest|32772 &Open Contest|32773 &Save Contest|32774 Save Contest &As|-|"
-    "32805 &Print|32811 Print S&mall Font|32832 Save Report To &File|-|105 E&xit|-|"
-    "33101 Restore &Previous Version...",
+    "32805 &Print|32811 Print S&mall Font|32832 Save Report To &File|33017 &Export Results...|-|"
+    "105 E&xit|-|33101 Restore &Previous Version...",
     "&Edit|32777 &Copy",
     "Setu&p|32787 &Setup Contest|32788 Setup &Classes|32789 Setup &Teams|-|"
     "32867 &Generate Reasons Order|-|32864 Edit &Reasons Order|32856 &Edit Contestants",
@@ -87,7 +87,8 @@ const char* const kExpectedMenus[] = {
     "&Results Reports|32796 High Individual &Overall|32799 High Individual &Placings|"
     "32798 High Individual &Reasons|32827 High Individual &Questions|-|32801 High Team &Overall|"
     "32804 High Team &Placings|32803 High Team &Reasons|32830 High Team &Questions|-|"
-    "32800 &Custom/Category Report|-|32810 &Total Summary Report",
+    "32800 &Custom/Category Report|-|32810 &Total Summary Report|-|32880 Contestant Score &Cards|"
+    "32881 Team Score C&ards",
     "&Verification Reports|32862 &Round Verification Report|-|32846 Verify &Letter Scores|"
     "32847 Verify &Placings By Team|32848 Verify &Questions Scores|-|32844 &Verify Reasons Scores|"
     "32845 Reasons Scores By Tea&m|-|32849 &Zero Scores Report|32850 Z&ero Reasons Report|"
@@ -146,13 +147,21 @@ TEST_F(MainWindowTest, CommandLineNamingNoFileFallsBackToANewContest) {
 
 TEST_F(MainWindowTest, FileCommandsSetTheTitle) {
     testing::TempDir dir;
-    // Cancelling Open leaves a default contest with an empty path in the title.
+    // Cancelling Open leaves the contest, its report and the title as they were.
     window.openAtStart(kSample);
+    window.runCommand(32801);  // High Team Overall
+    const QString sampleTitle = window.windowTitle();
+    const std::string sampleReport = report();
     window.runCommand(32772);
     ASSERT_EQ(fileChooserHook().openRequests.size(), 1u);
     EXPECT_EQ(fileChooserHook().openRequests[0].filters[0].pattern, "*.scl");
-    EXPECT_EQ(window.windowTitle(), "Scoralis -  - Judging Contest");
-    EXPECT_EQ(window.session().document.settings.contestName, "Judging Contest");
+    EXPECT_EQ(window.windowTitle(), sampleTitle);
+    EXPECT_EQ(window.session().currentPath, kSample);
+    EXPECT_EQ(report(), sampleReport);
+    EXPECT_EQ(window.session().document.settings.contestName,
+              "Tri-County Livestock Judging Contest");
+    window.runCommand(32771);
+    EXPECT_EQ(window.windowTitle(), "Scoralis");
 
     // Save asks for a name when there is none; the chooser never prompts before replacing.
     const std::string saved = dir.file("saved.scl");
@@ -166,10 +175,20 @@ TEST_F(MainWindowTest, FileCommandsSetTheTitle) {
     window.runCommand(32773);  // a current path: no question
     EXPECT_EQ(fileChooserHook().saveRequests.size(), 1u);
 
-    // Save As always asks; cancelled, the contest has no file and the title an empty path.
+    // Save As always asks; cancelled, or refused by the file system, the contest keeps its file
+    // and the title names it.
+    const QString savedTitle = window.windowTitle();
     window.runCommand(32774);
     EXPECT_EQ(fileChooserHook().saveRequests.size(), 2u);
-    EXPECT_EQ(window.windowTitle(), "Scoralis -  - Judging Contest");
+    EXPECT_EQ(window.windowTitle(), savedTitle);
+    fileChooserHook().answers.push_back(dir.file("no/such/folder/other.scl"));
+    window.runCommand(32774);
+    EXPECT_EQ(fileChooserHook().saveRequests.size(), 3u);
+    ASSERT_EQ(messageBoxHook().shown.size(), 1u);
+    EXPECT_EQ(messageBoxHook().shown[0].caption, "File Save Error");
+    messageBoxHook().shown.clear();
+    EXPECT_EQ(window.windowTitle(), savedTitle);
+    EXPECT_EQ(window.session().currentPath, saved);
 
     window.runCommand(32771);
     EXPECT_EQ(window.windowTitle(), "Scoralis");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QTest>
 
 #include "app/qt_dialog_host.h"
@@ -116,6 +117,45 @@ TEST(PlacingsByGroupQt, APlacingsGroupIsKeyedWithTheKeyboardAlone) {
     EXPECT_EQ(messages.shown().size(), 1u);
     press(Qt::Key_Escape);
     EXPECT_TRUE(host.isClosed());
+}
+
+// Choosing a class for a group that already has scores asks whether to re-enter them; No clears
+// both choices, whether the class was taken with the mouse or with the keyboard.
+TEST(PlacingsByGroupQt, NoToReenteringClearsClassAndGroupFromTheKeyboardToo) {
+    for (const bool keyboard : {false, true}) {
+        MessageRecorder messages;
+        messageBoxHook().answers.push_back(MessageAnswer::No);
+        testing::FakeSession fake;
+        testing::fillScoreEntryContest(fake.document);
+        storePlacing(fake.document, 103, 0, 'B');  // group C of the first class has a score
+        QtDialogHost host(placingsByGroupDialogTemplate(), nullptr);
+        PlacingsByGroupDialog dialog(fake.session);
+        host.open(dialog);
+        host.window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(host.window()));
+        auto* classList = qobject_cast<QListWidget*>(host.widget(kClassList));
+        auto* groupList = qobject_cast<QListWidget*>(host.widget(score_by_group::kGroupList));
+        QTest::mouseClick(groupList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          groupList->visualItemRect(groupList->item(2)).center());
+        ASSERT_EQ(dialog.currentGroup(), 2);
+        if (keyboard) {
+            backTabTo(classList);
+            press(Qt::Key_Down);
+        } else {
+            QTest::mouseClick(classList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              classList->visualItemRect(classList->item(0)).center());
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messageBoxHook().shown.size(), 1u) << keyboard;
+        EXPECT_EQ(dialog.currentClass(), std::nullopt) << keyboard;
+        EXPECT_EQ(dialog.currentGroup(), std::nullopt) << keyboard;
+        EXPECT_EQ(host.listSelected(kClassList), -1) << keyboard;
+        EXPECT_EQ(host.listSelected(score_by_group::kGroupList), -1) << keyboard;
+        EXPECT_TRUE(classList->selectedItems().isEmpty()) << keyboard;
+        EXPECT_TRUE(groupList->selectedItems().isEmpty()) << keyboard;
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(host.isClosed());
+    }
 }
 
 }  // namespace

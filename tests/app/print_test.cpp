@@ -1,9 +1,13 @@
 // Printing on Qt's PDF printer: the pages drawn, a cancelled job, and `scoralis print`.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 
 #include "app/print_command.h"
 #include "app/report_printer.h"
@@ -105,6 +109,49 @@ TEST(PrintCommand, WritesThePdfAndRefusesWrongUsage) {
     EXPECT_EQ(runPrintCommand({"classes", kSample, "--frobnicate", "--pdf", pdf}), 2);
     EXPECT_EQ(runPrintCommand({"classes", dir.file("missing.scl"), "--pdf", pdf}), 1);
     EXPECT_EQ(runPrintCommand({"classes", kSample, "--pdf", dir.file("no/folder/x.pdf")}), 1);
+}
+
+// The print dialog offers no page range: every page of the report is printed, so a range would
+// be ignored. The dialog is looked at and cancelled from a timer; past the deadline the test
+// fails instead of waiting on the modal dialog.
+TEST(PrintDialog, OffersNoPageRange) {
+    ASSERT_FALSE(printDialogHook().armed);
+    testing::FakeSession fake;
+    fake.report.append("one line\n");
+    bool seen = false;
+    bool rangeOffered = true;
+    bool optionSet = true;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (clock.elapsed() > 10000) {
+                poll.stop();
+                if (QWidget* modal = QApplication::activeModalWidget())
+                    modal->close();
+            }
+            return;
+        }
+        seen = true;
+        optionSet = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
+        // The range controls of Qt's own dialog, in its options panel.
+        const auto* group = dialog->findChild<QWidget*>("gbPrintRange");
+        rangeOffered = false;
+        for (const char* name : {"printRange", "pagesRadioButton", "from", "to", "pagesLineEdit"})
+            if (const auto* w = dialog->findChild<QWidget*>(name);
+                w && w->isEnabled() && group && !group->isHidden())
+                rangeOffered = true;
+        poll.stop();
+        dialog->reject();
+    });
+    poll.start();
+    printReport(nullptr, fake.session, false);
+    EXPECT_TRUE(seen) << "no print dialog came up before the deadline";
+    EXPECT_FALSE(optionSet);
+    EXPECT_FALSE(rangeOffered);
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ TEST(QtDialogHost, CapitalsBoxTurnsLettersToCapitalsAsTyped) {
     host.open(dialog);
     QTest::keyClicks(control<QLineEdit>(host, 11), "b1xyz");
     EXPECT_EQ(host.text(11), "B1X");  // three characters at most
-    EXPECT_EQ(dialog.events,
-              (std::vector<std::string>{"opened", "text 11 B", "text 11 B1", "text 11 B1X"}));
+    EXPECT_EQ(dialog.events, (std::vector<std::string>{"opened", "gain 10", "text 11 B",
+                                                       "text 11 B1", "text 11 B1X"}));
 }
 
 TEST(QtDialogHost, DigitsOnlyBoxAndTabsOrLineBreaksNeverGetIn) {
@@ -69,6 +69,30 @@ TEST(QtDialogHost, DigitsOnlyBoxAndTabsOrLineBreaksNeverGetIn) {
     // A read-only field takes no typing.
     QTest::keyClicks(control<QLineEdit>(host, 14), "abc");
     EXPECT_EQ(host.text(14), "");
+}
+
+// With the number selected, as Tab leaves it, a refused key changes nothing and the first
+// accepted key replaces the selection.
+TEST(QtDialogHost, DigitsOnlyBoxRefusesAKeyAndKeepsItsSelectedNumber) {
+    struct Case {
+        const char* typed;
+        const char* left;
+    };
+    const Case cases[] = {{"x", "20"}, {"-", "20"}, {"x5", "5"}, {"7y", "7"}, {" 12", "12"}};
+    for (const Case& c : cases) {
+        QtDialogHost host(kTemplate, nullptr);
+        Recorder dialog;
+        host.open(dialog);
+        host.setText(10, "20");
+        auto* box = control<QLineEdit>(host, 10);
+        box->selectAll();
+        dialog.events.clear();
+        QTest::keyClicks(box, c.typed);
+        EXPECT_EQ(host.text(10), c.left) << c.typed;
+        if (std::string(c.left) == "20") {
+            EXPECT_TRUE(dialog.events.empty()) << c.typed;
+        }
+    }
 }
 
 TEST(QtDialogHost, SortedListKeepsCaseInsensitiveOrder) {
@@ -96,7 +120,7 @@ TEST(QtDialogHost, SortedListKeepsCaseInsensitiveOrder) {
     host.listSetSelected(13, 0, true);
     host.listSetSelected(13, 2, true);
     EXPECT_EQ(host.listSelection(13), (std::vector<int>{0, 2}));
-    EXPECT_EQ(dialog.events, (std::vector<std::string>{"opened", "select 12"}));
+    EXPECT_EQ(dialog.events, (std::vector<std::string>{"opened", "gain 10", "select 12"}));
 }
 
 TEST(QtDialogHost, EnterPressesTheDefaultButtonTheDialogChose) {
@@ -113,8 +137,8 @@ TEST(QtDialogHost, EnterPressesTheDefaultButtonTheDialogChose) {
     EXPECT_TRUE(host.checked(15));
     host.enable(31, false);
     QTest::keyClick(host.window(), Qt::Key_Return);  // a disabled default does nothing
-    EXPECT_EQ(dialog.events,
-              (std::vector<std::string>{"opened", "command 30", "command 31", "command 15"}));
+    EXPECT_EQ(dialog.events, (std::vector<std::string>{"opened", "gain 10", "command 30",
+                                                       "command 31", "command 15"}));
 }
 
 TEST(QtDialogHost, EscapeAndTheCloseBoxAreTheDialogsToHandle) {
@@ -125,7 +149,8 @@ TEST(QtDialogHost, EscapeAndTheCloseBoxAreTheDialogsToHandle) {
     host.window()->close();
     EXPECT_TRUE(host.window()->isVisible());  // the dialog did not end itself
     EXPECT_FALSE(host.isClosed());
-    EXPECT_EQ(dialog.events, (std::vector<std::string>{"opened", "escape", "close box"}));
+    EXPECT_EQ(dialog.events,
+              (std::vector<std::string>{"opened", "gain 10", "escape", "close box"}));
     host.endDialog(7);
     EXPECT_TRUE(host.isClosed());
     EXPECT_FALSE(host.window()->isVisible());
@@ -136,10 +161,12 @@ TEST(QtDialogHost, FocusFromCodeTellsTheDialog) {
     QtDialogHost host(kTemplate, nullptr);
     Recorder dialog;
     host.open(dialog);
-    host.focus(10);
     host.focus(11, true);
-    EXPECT_EQ(host.focused(), 11);
-    EXPECT_EQ(dialog.events, (std::vector<std::string>{"opened", "gain 10", "lose 10", "gain 11"}));
+    host.focus(10);
+    EXPECT_EQ(host.focused(), 10);
+    // The dialog put the focus nowhere, so it opened on the first box.
+    EXPECT_EQ(dialog.events, (std::vector<std::string>{"opened", "gain 10", "lose 10", "gain 11",
+                                                       "lose 11", "gain 10"}));
 }
 
 TEST(QtDialogHost, ModalRunEndsWhenTheDialogSaysSo) {
@@ -151,7 +178,7 @@ TEST(QtDialogHost, ModalRunEndsWhenTheDialogSaysSo) {
     });
     QtDialogRunner runner(nullptr);
     EXPECT_EQ(runner.run(kTemplate, dialog), kIdCancel);
-    EXPECT_EQ(dialog.events, (std::vector<std::string>{"opened", "escape"}));
+    EXPECT_EQ(dialog.events, (std::vector<std::string>{"opened", "gain 10", "escape"}));
 }
 
 TEST(QtDialogHost, MessageBoxesGoThroughTheShellsHook) {

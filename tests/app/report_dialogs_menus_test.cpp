@@ -19,6 +19,7 @@
 #include "reasons/reasons_score_sheet.h"
 #include "reports/groups_and_rounds.h"
 #include "results/high_individual_report.h"
+#include "scorecards/score_cards_report.h"
 
 namespace scoralis {
 namespace {
@@ -73,6 +74,14 @@ TEST(ReportDialogMenus, EveryReportDialogOpensFromItsMenuAndItsReportIsShown) {
          [&doc](ReportText& r) { writeReasonsScoreSheet(doc, 1, true, r); }},
         {32862, "Round Verification Report", "1089", "1",
          [&doc](ReportText& r) { writeGroupAssignmentsReport(doc, 0, r); }},
+        {32880, "Contestant Score Cards", nullptr, "1",
+         [&doc](ReportText& r) {
+             std::vector<int32_t> everybody;
+             chooseCardContestants(doc, {}, everybody);
+             writeContestantScoreCards(doc, everybody, r);
+         }},
+        {32881, "Team Score Cards", nullptr, "1",
+         [&doc](ReportText& r) { writeTeamScoreCards(doc, std::nullopt, r); }},
     };
     for (const Case& c : cases) {
         window.session().report.replace("previous report\n");

@@ -44,6 +44,9 @@ TEST(PlacingsByGroupScript, KeysAGroupAndSavesTheLettersWithTheirScores) {
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_EQ(run.out,
               "FOCUS 1027\n"
+              "FOCUS 1016\n"  // the clicks on the lists take the focus
+              "FOCUS 1053\n"
+              "FOCUS 1027\n"  // and a chosen group gives it back to the score box
               "SHOW 1054 text=103 enabled=1\n"
               "SHOW 1054 text=113 enabled=1\n"
               "MESSAGE Warning | Error:  score must be between A and X <Y> (Z=zero).\n"

@@ -44,15 +44,23 @@ TEST(SaveContest, AsksForANameOnlyWhenTold) {
     EXPECT_TRUE(fake.messages.shown.empty());
 }
 
-TEST(SaveContest, CancelledSaveAsLeavesNoPath) {
-    FakeSession fake;
-    fake.currentPath = "/somewhere/old.scl";
-    EXPECT_FALSE(saveContest(fake.session, true));
-    EXPECT_EQ(fake.currentPath, "");
-    EXPECT_TRUE(fake.messages.shown.empty());
-    // The next Save asks again.
-    EXPECT_FALSE(saveContestAsNeeded(fake.session));
-    EXPECT_EQ(fake.files.saveRequests.size(), 2u);
+// Save As takes the new name only once the file is written: cancelled, or refused by the file
+// system, the contest keeps its file, and the next Save writes there without asking.
+TEST(SaveContest, CancelledOrFailedSaveAsKeepsTheCurrentFile) {
+    TempDir dir;
+    const std::string old = dir.file("old.scl");
+    for (const bool cancelled : {true, false}) {
+        FakeSession fake;
+        fake.currentPath = old;
+        if (!cancelled)
+            fake.files.answers.push_back(dir.file("no/such/folder/new.scl"));
+        EXPECT_FALSE(saveContest(fake.session, true)) << cancelled;
+        EXPECT_EQ(fake.currentPath, old) << cancelled;
+        EXPECT_EQ(fake.messages.shown.size(), cancelled ? 0u : 1u) << cancelled;
+        EXPECT_TRUE(saveContestAsNeeded(fake.session)) << cancelled;
+        EXPECT_EQ(fake.files.saveRequests.size(), 1u) << cancelled;
+        EXPECT_EQ(readFileBytes(old), formatContest(fake.document)) << cancelled;
+    }
 }
 
 TEST(SaveContest, FailureShowsTheMessageAndKeepsTheOldFile) {
@@ -109,13 +117,13 @@ TEST(AtomicFile, ReplacesWholeAndLeavesNoTemporaries) {
 TEST(ReadContest, OpenPaths) {
     TempDir dir;
     {
-        // Cancelled chooser: a default contest and no path.
+        // Cancelled chooser: the contest and its path stay as they were.
         FakeSession fake;
         fake.document.classes.push_back({});
         fake.currentPath = "old";
         EXPECT_FALSE(readContest(fake.session, ""));
-        EXPECT_TRUE(fake.document.classes.empty());
-        EXPECT_EQ(fake.currentPath, "");
+        EXPECT_EQ(fake.document.classes.size(), 1u);
+        EXPECT_EQ(fake.currentPath, "old");
         ASSERT_EQ(fake.files.openRequests.size(), 1u);
         EXPECT_TRUE(fake.files.openRequests[0].mustExist);
         EXPECT_TRUE(fake.messages.shown.empty());

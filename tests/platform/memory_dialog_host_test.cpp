@@ -44,10 +44,10 @@ TEST(MemoryDialogHost, StylesAndEvents) {
     EXPECT_TRUE(host.checked(21));
     EXPECT_EQ(host.click(20), "");
     EXPECT_FALSE(host.checked(21));
-    EXPECT_EQ(dialog.events,
-              (std::vector<std::string>{"opened", "gain 10", "text 10 123", "lose 10", "gain 11",
-                                        "text 11 B", "text 10 99999999999", "text 10 ",
-                                        "command 30", "command 21", "command 20"}));
+    EXPECT_EQ(dialog.events, (std::vector<std::string>{
+                                 "opened", "gain 10", "text 10 1", "text 10 12", "text 10 123",
+                                 "lose 10", "gain 11", "text 11 B", "text 10 99999999999",
+                                 "text 10 ", "command 30", "command 21", "command 20"}));
 }
 
 TEST(MemoryDialogHost, Lists) {

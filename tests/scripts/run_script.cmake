@@ -1,6 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
-# Plays CASE.script through "scoralis-cli dialog DIALOG contest.scl [args]" in a fresh folder WORK
-# holding a copy of the case's contest, and compares standard output, the exit code and (when
+# Plays CASE.script through "PROGRAM dialog DIALOG contest.scl [args]" (the batch tool or the
+# desktop program) in a fresh folder WORK holding a copy of the case's contest, and compares standard output, the exit code and (when
 # CASE.saved exists) the contest file left behind.
 set(args "")
 if(EXISTS ${CASE}.args)
@@ -17,7 +17,7 @@ file(MAKE_DIRECTORY ${WORK})
 if(NOT "--new" IN_LIST args)
   file(COPY_FILE ${input} ${WORK}/contest.scl)
 endif()
-execute_process(COMMAND ${CLI} dialog ${DIALOG} contest.scl ${args}
+execute_process(COMMAND ${PROGRAM} dialog ${DIALOG} contest.scl ${args}
   INPUT_FILE ${CASE}.script
   WORKING_DIRECTORY ${WORK}
   OUTPUT_VARIABLE actual ERROR_VARIABLE err RESULT_VARIABLE rc)
@@ -27,7 +27,7 @@ if(EXISTS ${CASE}.rc)
 endif()
 file(WRITE ${WORK}/output.actual "${actual}")
 if(NOT rc EQUAL expected_rc)
-  message(FATAL_ERROR "scoralis-cli exited ${rc}, expected ${expected_rc}: ${err}\n${actual}")
+  message(FATAL_ERROR "${PROGRAM} exited ${rc}, expected ${expected_rc}: ${err}\n${actual}")
 endif()
 file(READ ${CASE}.expected expected)
 if(NOT actual STREQUAL expected)

@@ -1,0 +1,253 @@
+#include "app/qt_dialog_actions.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include "app/qt_text.h"
+
+namespace scoralis {
+
+namespace {
+
+bool isList(ControlKind kind) {
+    return kind == ControlKind::ListBox || kind == ControlKind::DropDown;
+}
+
+void settle() {
+    QCoreApplication::processEvents();
+}
+
+// Where a click presses a check box or radio button: on its box and label, which may be
+// narrower than the widget.
+QPoint clickPoint(QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox*>(button))
+        element = QStyle::SE_CheckBoxClickRect;
+    else if (qobject_cast<QRadioButton*>(button))
+        element = QStyle::SE_RadioButtonClickRect;
+    else
+        return button->rect().center();
+    const QRect area = button->style()->subElementRect(element, &option, button);
+    return area.isValid() ? area.center() : button->rect().center();
+}
+
+// One typed character as the keyboard sends it.
+void typeKey(QWidget* box, QChar c) {
+    if (c.unicode() < 0x80)
+        QTest::keyClick(box, static_cast<char>(c.unicode()));
+    else
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+}  // namespace
+
+std::string QtDialogActions::usable(int id) const {
+    if (host_.isClosed())
+        return "the dialog has closed";
+    QWidget* w = host_.widget(id);
+    if (!w)
+        return "no control " + std::to_string(id);
+    if (!w->isEnabled())
+        return "control " + std::to_string(id) + " is disabled";
+    return {};
+}
+
+std::string QtDialogActions::type(int id, const std::string& text) {
+    if (auto why = usable(id); !why.empty())
+        return why;
+    const ControlTemplate* control = host_.dialogTemplate().control(id);
+    if (control->kind != ControlKind::Edit)
+        return "control " + std::to_string(id) + " is not a box";
+    if (control->styles & kStyleReadOnly)
+        return "control " + std::to_string(id) + " is read-only";
+    QWidget* box = host_.widget(id);
+    if (host_.focused() != id) {
+        box->setFocus(Qt::MouseFocusReason);
+        settle();
+    }
+    if (host_.isClosed())
+        return {};
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);  // select all
+    const bool multiLine = (control->styles & kStyleMultiLine) != 0;
+    if (text.empty()) {
+        QTest::keyClick(box, Qt::Key_Delete);
+        settle();
+        return {};
+    }
+    for (QChar c : fromCodePage(text)) {
+        if (host_.isClosed())
+            break;
+        // A tab moves the focus and a line break is Enter: no box takes them as text.
+        if (c == u'\t' || (!multiLine && (c == u'\n' || c == u'\r')))
+            continue;
+        if (c == u'\n' || c == u'\r')
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            typeKey(box, c);
+    }
+    settle();
+    return {};
+}
+
+std::string QtDialogActions::click(int id) {
+    if (auto why = usable(id); !why.empty())
+        return why;
+    const ControlKind kind = host_.dialogTemplate().control(id)->kind;
+    if (kind != ControlKind::Button && kind != ControlKind::CheckBox && kind != ControlKind::Radio)
+        return "control " + std::to_string(id) + " is not a button";
+    auto* button = qobject_cast<QAbstractButton*>(host_.widget(id));
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, clickPoint(button));
+    settle();
+    return {};
+}
+
+void QtDialogActions::clickLine(int id, int index) {
+    QWidget* w = host_.widget(id);
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        QListWidgetItem* item = list->item(index);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(item).center());
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        // Open the drop-down with a click, then click the line in it.
+        QTest::mouseClick(combo, Qt::LeftButton);
+        settle();
+        QAbstractItemView* view = combo->view();
+        const QModelIndex line = view->model()->index(index, combo->modelColumn());
+        view->scrollTo(line);
+        const QPoint at = view->visualRect(line).center();
+        // The open drop-down takes no click within a double-click time of opening.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    settle();
+}
+
+std::string QtDialogActions::select(int id, int index) {
+    if (auto why = usable(id); !why.empty())
+        return why;
+    if (!isList(host_.dialogTemplate().control(id)->kind))
+        return "control " + std::to_string(id) + " is not a list";
+    if (index < -1 || index >= host_.listCount(id))
+        return "list " + std::to_string(id) + " has no line " + std::to_string(index);
+    if (index < 0)
+        return "a click cannot clear the selection of list " + std::to_string(id);
+    clickLine(id, index);
+    return {};
+}
+
+std::string QtDialogActions::toggle(int id, int index) {
+    if (auto why = usable(id); !why.empty())
+        return why;
+    const ControlTemplate* control = host_.dialogTemplate().control(id);
+    if (!isList(control->kind) || !(control->styles & kStyleMultiSelect))
+        return "control " + std::to_string(id) + " is not a multiple-selection list";
+    if (index < 0 || index >= host_.listCount(id))
+        return "list " + std::to_string(id) + " has no line " + std::to_string(index);
+    clickLine(id, index);
+    return {};
+}
+
+std::string QtDialogActions::arrowKey(int id, bool down) {
+    if (auto why = usable(id); !why.empty())
+        return why;
+    const ControlTemplate* control = host_.dialogTemplate().control(id);
+    if (!isList(control->kind))
+        return "control " + std::to_string(id) + " is not a list";
+    if (control->styles & kStyleMultiSelect)
+        return "control " + std::to_string(id) + " is a multiple-selection list";
+    QWidget* list = host_.widget(id);
+    if (host_.focused() != id) {
+        list->setFocus(Qt::TabFocusReason);
+        settle();
+    }
+    if (host_.isClosed())
+        return {};
+    QTest::keyClick(list, down ? Qt::Key_Down : Qt::Key_Up);
+    settle();
+    return {};
+}
+
+std::string QtDialogActions::focusControl(int id) {
+    if (auto why = usable(id); !why.empty())
+        return why;
+    host_.widget(id)->setFocus(Qt::TabFocusReason);
+    settle();
+    return {};
+}
+
+std::string QtDialogActions::blur(int id) {
+    if (auto why = usable(id); !why.empty())
+        return why;
+    if (host_.focused() != id)
+        return "control " + std::to_string(id) + " does not have the focus";
+    host_.widget(id)->clearFocus();
+    settle();
+    return {};
+}
+
+void QtDialogActions::pressKey(int key) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != host_.window())
+        target = host_.window();
+    QTest::keyClick(target, static_cast<Qt::Key>(key));
+    settle();
+}
+
+std::string QtDialogActions::enter() {
+    if (host_.isClosed())
+        return "the dialog is not open";
+    pressKey(Qt::Key_Return);
+    return {};
+}
+
+std::string QtDialogActions::escape() {
+    if (host_.isClosed())
+        return "the dialog is not open";
+    pressKey(Qt::Key_Escape);
+    return {};
+}
+
+std::string QtDialogActions::close() {
+    if (host_.isClosed())
+        return "the dialog is not open";
+    host_.window()->close();
+    settle();
+    return {};
+}
+
+std::optional<ControlState> QtDialogActions::look(int id) const {
+    const ControlTemplate* control = host_.dialogTemplate().control(id);
+    QWidget* w = host_.widget(id);
+    if (!control || !w)
+        return std::nullopt;
+    ControlState state;
+    state.control = *control;
+    state.enabled = w->isEnabled();
+    if (isList(control->kind)) {
+        const int count = host_.listCount(id);
+        for (int i = 0; i < count; ++i) {
+            state.items.push_back(host_.listText(id, i));
+            state.itemSelected.push_back(host_.listIsSelected(id, i));
+        }
+        state.selected = host_.listSelected(id);
+        return state;
+    }
+    state.text = host_.text(id);
+    state.checked = host_.checked(id);
+    return state;
+}
+
+}  // namespace scoralis

@@ -1,0 +1,37 @@
+#pragma once
+// A user at the real widgets of a Qt dialog: keys typed with QTest into the box, mouse clicks on
+// buttons and list lines, Enter and Escape pressed on the focused widget, the close box. What a
+// control shows is read back from its widget through the host.
+
+#include "app/qt_dialog_host.h"
+#include "platform/dialog_actions.h"
+
+namespace scoralis {
+
+class QtDialogActions : public DialogActions {
+  public:
+    explicit QtDialogActions(QtDialogHost& host) : host_(host) {}
+
+    std::string type(int id, const std::string& text) override;
+    std::string click(int id) override;
+    std::string select(int id, int index) override;
+    std::string toggle(int id, int index) override;
+    std::string arrowKey(int id, bool down) override;
+    std::string focusControl(int id) override;
+    std::string blur(int id) override;
+    std::string enter() override;
+    std::string escape() override;
+    std::string close() override;
+    bool closed() const override { return host_.isClosed(); }
+    std::optional<ControlState> look(int id) const override;
+
+  private:
+    // Why the control cannot be worked, as the in-memory host words it; empty when it can.
+    std::string usable(int id) const;
+    void clickLine(int id, int index);
+    void pressKey(int key);
+
+    QtDialogHost& host_;
+};
+
+}  // namespace scoralis

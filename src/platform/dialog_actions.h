@@ -1,0 +1,50 @@
+#pragma once
+// What a user does to an open dialog, and what can be seen of its controls: the script player
+// works every host through this. The in-memory host plays each action by a call; the Qt host
+// sends real key presses and mouse clicks to its widgets.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dialog_template.h"
+
+namespace scoralis {
+
+// What one control shows.
+struct ControlState {
+    ControlTemplate control;
+    std::string text;
+    bool checked = false;
+    bool enabled = true;
+    std::vector<std::string> items;
+    std::vector<bool> itemSelected;  // multi-selection lists
+    int selected = -1;               // single-selection lists and drop-downs
+};
+
+class DialogActions {
+  public:
+    virtual ~DialogActions() = default;
+    // Each returns an empty string when done, or why it could not be done (no such control, a
+    // disabled control, the wrong kind, the dialog already closed).
+    // type: the box gets the focus, its text is selected and the keys are typed; an empty text
+    // erases the box.
+    virtual std::string type(int id, const std::string& text) = 0;
+    virtual std::string click(int id) = 0;              // a button, check box or radio button
+    virtual std::string select(int id, int index) = 0;  // a click on the line; -1 clears
+    virtual std::string toggle(int id, int index) = 0;  // a click on a multi-selection line
+    // An arrow key pressed on a list or drop-down (it takes the focus first): the next or the
+    // previous line is selected; with none selected, Down (and, in a list, Up) takes the first.
+    virtual std::string arrowKey(int id, bool down) = 0;
+    virtual std::string focusControl(int id) = 0;
+    virtual std::string blur(int id) = 0;
+    virtual std::string enter() = 0;
+    virtual std::string escape() = 0;
+    virtual std::string close() = 0;  // the close box
+    virtual bool closed() const = 0;
+    // What the control shows: its template, text, enabled and checked state, lines and
+    // selection. Nothing when there is no such control.
+    virtual std::optional<ControlState> look(int id) const = 0;
+};
+
+}  // namespace scoralis
