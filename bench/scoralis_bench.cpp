@@ -23,6 +23,8 @@
 #include "file/contest_writer.h"
 #include "model/placing.h"
 #include "reports/report_catalog.h"
+#include "stations/score_import.h"
+#include "stations/station_merge.h"
 
 // Heap accounting for the memory figure of the reader: bytes in use and their peak, counted only
 // while gCounting is set so that the timed runs pay nothing for it. Blocks are counted by their
@@ -129,9 +131,88 @@ double folderMegabytes(const std::string& path) {
     return error ? 0 : static_cast<double>(bytes) / 1e6;
 }
 
+// Every stored score of the contest as the export writes it: one row per contestant and class,
+// vacant team slots included (their rows repeat what the slots hold).
+std::string scoresCsv(const ContestDocument& doc) {
+    std::string csv = "contestant,class,placing,reasons,questions\r\n";
+    for (const auto& [number, entries] : doc.scores) {
+        for (const auto& [index, entry] : entries) {
+            const ContestClass& cls = doc.classes[static_cast<size_t>(index)];
+            csv += std::to_string(number) + "," + std::to_string(index + 1) + ",";
+            if (entry.placingLetter != ' ')
+                csv += entry.placingLetter;
+            csv += "," + (cls.hasReasons ? std::to_string(entry.reasonsScore) : "") + "," +
+                   (cls.hasQuestions ? std::to_string(entry.questionsScore) : "") + "\r\n";
+        }
+    }
+    return csv;
+}
+
+// The contest before any score was keyed.
+ContestDocument withoutScores(const ContestDocument& doc) {
+    ContestDocument empty = doc;
+    empty.scores.clear();
+    return empty;
+}
+
+void registerStations(const Size* sz) {
+    benchmark::RegisterBenchmark(
+        (std::string("import-scores/") + sz->name).c_str(),
+        [sz](benchmark::State& state) {
+            const Fixture& f = fixture(*sz);
+            const std::string csv = scoresCsv(f.doc);
+            const ContestDocument empty = withoutScores(f.doc);
+            size_t rows = 0;
+            for (auto _ : state) {
+                state.PauseTiming();
+                ContestDocument doc = empty;
+                state.ResumeTiming();
+                const ScoreImportPlan plan = planScoreImport(doc, csv, false);
+                applyScoreImport(doc, plan);
+                // The bytes the save writes; putting them on the disk is not counted.
+                benchmark::DoNotOptimize(formatContest(doc).size());
+                rows = plan.rowsRead;
+                state.PauseTiming();
+                doc = {};  // dropping the contest is not part of the import
+                state.ResumeTiming();
+            }
+            state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * csv.size()));
+            setCounters(state, static_cast<double>(rows), static_cast<double>(csv.size()) / 1e6, 0);
+        })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(
+        (std::string("merge-four-stations/") + sz->name).c_str(),
+        [sz](benchmark::State& state) {
+            const Fixture& f = fixture(*sz);
+            // Four stations, each keying the contestants of every fourth number, on copies of a
+            // base without scores; every station holds the whole contest as a file would.
+            const ContestDocument base = withoutScores(f.doc);
+            std::vector<ContestDocument> stations(4, base);
+            for (const auto& [number, entries] : f.doc.scores)
+                stations[static_cast<size_t>(number) % 4].scores[number] = entries;
+            std::vector<MergeFile> files = {{"base", &base}};
+            for (size_t i = 0; i < stations.size(); ++i)
+                files.push_back({"station" + std::to_string(i + 1), &stations[i]});
+            for (auto _ : state) {
+                state.PauseTiming();
+                ContestDocument merged = base;
+                state.ResumeTiming();
+                const MergePlan plan = planMerge(files, std::nullopt);
+                applyScoreChanges(merged, plan.changes);
+                benchmark::DoNotOptimize(formatContest(merged).size());
+                state.PauseTiming();
+                merged = {};
+                state.ResumeTiming();
+            }
+            setCounters(state, 0, 0, 0);
+        })
+        ->Unit(benchmark::kMillisecond);
+}
+
 void registerAll() {
     for (const Size& size : kSizes) {
         const Size* sz = &size;
+        registerStations(sz);
         benchmark::RegisterBenchmark(
             (std::string("file-read/") + size.name).c_str(),
             [sz](benchmark::State& state) {

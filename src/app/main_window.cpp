@@ -16,6 +16,7 @@
 #include "app/report_printer.h"
 #include "app/restore_version_command.h"
 #include "app/shell_resources.h"
+#include "app/station_commands.h"
 #include "app/window_title.h"
 #include "dialogs/dialog_catalog.h"
 #include "dialogs/reasons_by_group_dialog.h"
@@ -257,6 +258,15 @@ void MainWindow::runMenuCommand(int id) {
                 report_.setWelcome();
             }
             refresh();
+            break;
+        case command::kImportScores:
+        case command::kMergeStations:
+            // A choice that was cancelled leaves the report as it was.
+            if (id == command::kImportScores ? importScoresCommand(this, session_)
+                                             : mergeStationsCommand(this, session_)) {
+                setTitle(true);
+                refresh();
+            }
             break;
         default:
             // The other dialogs: reasons order editor, score entry, custom report, sheets, rounds.

@@ -1,6 +1,7 @@
 #include "app/qt_file_chooser.h"
 
 #include <QFileDialog>
+#include <algorithm>
 
 #include "app/qt_text.h"
 
@@ -89,6 +90,38 @@ std::optional<std::string> QtFileChooser::choose(const FileChooserRequest& reque
     if (path.empty() || path.size() >= request.maxPathLength)
         return std::nullopt;
     return path;
+}
+
+std::vector<std::string> chooseOpenFiles(QWidget* owner, const FileChooserRequest& request) {
+    std::vector<std::string> paths;
+    FileChooserHook& hook = fileChooserHook();
+    if (hook.armed) {
+        hook.openRequests.push_back(request);
+        if (hook.answers.empty())
+            return paths;
+        const auto answer = hook.answers.front();
+        hook.answers.pop_front();
+        if (!answer)
+            return paths;
+        size_t start = 0;
+        while (start <= answer->size()) {
+            const size_t end = std::min(answer->find('\n', start), answer->size());
+            if (end > start)
+                paths.push_back(answer->substr(start, end - start));
+            start = end + 1;
+        }
+        return paths;
+    }
+    QFileDialog dialog(owner);
+    dialog.setNameFilters(nameFiltersOf(request));
+    dialog.selectNameFilter(dialog.nameFilters().value(0));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (dialog.exec() != QDialog::Accepted)
+        return paths;
+    for (const QString& file : dialog.selectedFiles())
+        paths.push_back(toPath(file));
+    return paths;
 }
 
 }  // namespace scoralis

@@ -33,6 +33,9 @@ std::string withDefaultExtension(const std::string& path, const std::string& ext
 
 // The system's folder chooser, where a new folder can be made too; nothing when cancelled.
 std::optional<std::string> chooseFolder(QWidget* owner, const QString& caption);
+// Several files chosen at once (the station files of a merge). While the hook is armed the next
+// queued answer is taken, its paths separated by line feeds; nothing when cancelled.
+std::vector<std::string> chooseOpenFiles(QWidget* owner, const FileChooserRequest& request);
 
 class QtFileChooser : public FileChooser {
   public:

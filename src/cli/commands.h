@@ -22,6 +22,8 @@ void addVersionsCommand(CLI::App& app);
 void addRestoreCommand(CLI::App& app);
 // Writes the results as a site, CSV files or a workbook; 1 also when the target is refused.
 void addExportCommand(CLI::App& app);
+void addImportScoresCommand(CLI::App& app);
+void addMergeCommand(CLI::App& app);
 
 // Writes bytes to standard output unchanged.
 void writeOut(const std::string& bytes);

@@ -47,6 +47,8 @@ int main(int argc, char** argv) try {
     addVersionsCommand(app);
     addRestoreCommand(app);
     addExportCommand(app);
+    addImportScoresCommand(app);
+    addMergeCommand(app);
 
     // Set after the commands, which would otherwise inherit it.
     app.footer(reportList());

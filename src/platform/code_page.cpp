@@ -82,4 +82,68 @@ std::string utf8ToWindows1252(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+// One strictly decoded character at i, moving i past it; nothing when malformed.
+std::optional<char32_t> decodeUtf8(std::string_view utf8, size_t& i) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) {
+        ++i;
+        return b;
+    }
+    const size_t length = (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    if (length == 0 || i + length > utf8.size())
+        return std::nullopt;
+    char32_t cp = b & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+        const auto c = static_cast<unsigned char>(utf8[i + k]);
+        if ((c & 0xC0) != 0x80)
+            return std::nullopt;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    const char32_t lowest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    if (cp < lowest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return std::nullopt;
+    i += length;
+    return cp;
+}
+
+std::optional<char> heldByte(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<char>(cp);
+    for (int i = 0; i < 32; ++i) {
+        const char32_t mapped = kHigh[i] ? kHigh[i] : static_cast<char32_t>(0x80 + i);
+        if (mapped == cp)
+            return static_cast<char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool isUtf8(std::string_view bytes) {
+    size_t i = 0;
+    while (i < bytes.size())
+        if (!decodeUtf8(bytes, i))
+            return false;
+    return true;
+}
+
+std::optional<std::string> utf8ToWindows1252Exactly(std::string_view utf8, char32_t* unheld) {
+    std::string out;
+    out.reserve(utf8.size());
+    size_t i = 0;
+    while (i < utf8.size()) {
+        const auto cp = decodeUtf8(utf8, i);
+        const auto byte = cp ? heldByte(*cp) : std::nullopt;
+        if (!byte) {
+            if (unheld)
+                *unheld = cp.value_or(0);
+            return std::nullopt;
+        }
+        out.push_back(*byte);
+    }
+    return out;
+}
+
 }  // namespace scoralis

@@ -74,7 +74,7 @@ class MainWindowTest : public ::testing::Test {
 const char* const kExpectedMenus[] = {
     "&File|32771 &New Contest|32772 &Open Contest|32773 &Save Contest|32774 Save Contest &As|-|"
     "32805 &Print|32811 Print S&mall Font|32832 Save Report To &File|33017 &Export Results...|-|"
-    "105 E&xit|-|33101 Restore &Previous Version...",
+    "105 E&xit|-|33101 Restore &Previous Version...|32901 Merge S&tation Files...",
     "&Edit|32777 &Copy",
     "Setu&p|32787 &Setup Contest|32788 Setup &Classes|32789 Setup &Teams|-|"
     "32867 &Generate Reasons Order|-|32864 Edit &Reasons Order|32856 &Edit Contestants",
@@ -83,7 +83,8 @@ const char* const kExpectedMenus[] = {
     "32841 &Reasons Order|32869 Contesta&nt Reasons Report|32843 Reasons &Score Sheets|-|"
     "32855 Tie &Breakers Report",
     "&Score|32791 Lookup/Edit &Individual Scores|32822 Input Scores By &Group|"
-    "32823 Input &Reasons Scores|32826 Input &Questions Scores By Group",
+    "32823 Input &Reasons Scores|32826 Input &Questions Scores By Group|-|"
+    "32900 I&mport Scores From File...",
     "&Results Reports|32796 High Individual &Overall|32799 High Individual &Placings|"
     "32798 High Individual &Reasons|32827 High Individual &Questions|-|32801 High Team &Overall|"
     "32804 High Team &Placings|32803 High Team &Reasons|32830 High Team &Questions|-|"
