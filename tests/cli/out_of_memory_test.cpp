@@ -14,6 +14,20 @@ namespace {
 
 using testing::TempDir;
 
+// A sanitizer build maps far more memory than any limit here leaves; it may not even load its
+// shared libraries under one, and then says nothing about a sanitizer.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizerBuild = true;
+#else
+constexpr bool kSanitizerBuild = false;
+#endif
+#else
+constexpr bool kSanitizerBuild = false;
+#endif
+
 // About 15 MB: 16000 contestants on 4000 teams, 50 classes, every score entered. Under a limit of
 // 24 MB (the tool itself needs less than 8) it cannot be read.
 ContestDocument largeContest() {
@@ -50,6 +64,8 @@ LimitedRun runLimited(const std::string& arguments, long kilobytes, const TempDi
 }
 
 TEST(OutOfMemory, TheBatchToolSaysSoInOneLineAndExitsWithOne) {
+    if (kSanitizerBuild)
+        GTEST_SKIP() << "a sanitizer build cannot run under a memory limit";
     TempDir dir;
     const std::string path = dir.file("large.scl");
     ContestDocument doc = largeContest();
