@@ -15,8 +15,8 @@
 #include <string>
 
 #include "bench/large_contest.h"
-#include "export/html_site.h"
 #include "export/csv_export.h"
+#include "export/html_site.h"
 #include "export/staged_folder.h"
 #include "export/xlsx_export.h"
 #include "file/contest_reader.h"

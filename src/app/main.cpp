@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/dialog_picture_commands.h"
 #include "app/dialog_script_command.h"
 #include "app/main_window.h"
 #include "app/print_command.h"
@@ -24,7 +25,15 @@ int main(int argc, char** argv) {
         !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
+    // `scoralis layout ...` and `scoralis screenshot ...` always draw offscreen, on a laptop's
+    // screen.
+    const bool pictureCommand = argc > 1 && (std::strcmp(argv[1], "layout") == 0 ||
+                                             std::strcmp(argv[1], "screenshot") == 0);
+    const std::string pictureScreen = pictureCommand ? scoralis::usePictureScreen() : "";
+
     QApplication app(argc, argv);
+    if (!pictureScreen.empty())
+        std::remove(pictureScreen.c_str());
     QApplication::setApplicationName("Scoralis");
     scoralis::initShellResources();
     QApplication::setWindowIcon(QIcon(":/scoralis/icon-large.png"));
@@ -39,6 +48,11 @@ int main(int argc, char** argv) {
         for (int i = 2; i < argc; ++i)
             args.emplace_back(argv[i]);
         return scoralis::runDialogScriptCommand(args);
+    }
+    if (pictureCommand) {
+        const std::vector<std::string> args(argv + 2, argv + argc);
+        return std::strcmp(argv[1], "layout") == 0 ? scoralis::runLayoutCommand(args)
+                                                   : scoralis::runScreenshotCommand(args);
     }
 
     scoralis::MainWindow window;

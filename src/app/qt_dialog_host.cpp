@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,9 +18,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QValidator>
 
+#include "app/dialog_forms.h"
+#include "app/list_box_widget.h"
 #include "app/qt_message_boxes.h"
 #include "app/qt_text.h"
 
@@ -59,153 +61,51 @@ class BoxValidator : public QValidator {
     unsigned styles_;
 };
 
-// Kept on a digits-only box: a typed key that is not a digit (a stray letter) is refused, and
-// the box keeps its text and selection, as such a box does; the validator then only has pasted
-// text to mend. A filter rather than a subclass, so that it goes on any line edit.
-class RefuseNonDigitKeys : public QObject {
+// Refuses a typed key a box cannot take (a letter in a digits-only box): the box keeps its text
+// and selection, as such a box does; the validator then only has pasted text to mend. A filter,
+// so it serves the boxes of a form and the host's own alike.
+class RefusedKeys : public QObject {
   public:
-    using QObject::QObject;
+    RefusedKeys(unsigned styles, QObject* parent) : QObject(parent), styles_(styles) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
+        if (event->type() != QEvent::KeyPress || !(styles_ & kStyleDigitsOnly))
             return QObject::eventFilter(watched, event);
         const auto* key = static_cast<QKeyEvent*>(event);
         const auto mods = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
         const QString typed = key->text();
-        const bool refused = mods == Qt::NoModifier && !typed.isEmpty() && typed[0].isPrint() &&
-                             !std::all_of(typed.begin(), typed.end(),
-                                          [](QChar c) { return c >= u'0' && c <= u'9'; });
-        return refused;
-    }
-};
-
-// A list box for keyboard use. Focused with no line selected, it marks no line as current, so the
-// first arrow key takes the first line (Qt would mark line 0 current, and Down would skip it).
-// Typing finds a line by what follows its leading blanks, since many lines start with blanks
-// ("   C   ", " 3.  Class"): C finds group C, 1 then 2 finds class 12.
-class ListBoxWidget : public QListWidget {
-  public:
-    using QListWidget::QListWidget;
-
-    // Called when a click lands on the line that is already the selected one: the list sends no
-    // selection change then, where the dialog is told of every click on a line.
-    std::function<void()> onClickedSelected;
-    // Set by the host whenever the selection changes.
-    bool selectionMoved = false;
-
-    // The dialog set the selection (or took lines out) from code. While the list is still
-    // handling the key or click that led there, it goes on to select the line the key moved to;
-    // what the dialog set is put back when the event is done, and the list's own changes in
-    // between are not the user's and reach no dialog.
-    void dialogSetSelection() {
-        if (inInput_ == 0)
-            return;
-        dialogChose_ = true;
-        chosenRows_.clear();
-        for (int row = 0; row < count(); ++row)
-            if (item(row)->isSelected())
-                chosenRows_.push_back(row);
-        chosenCurrent_ = currentRow();
-    }
-    bool dialogChose() const { return dialogChose_; }
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        handleInput([&] { QListWidget::keyPressEvent(event); });
-    }
-    void mousePressEvent(QMouseEvent* event) override {
-        handleInput([&] {
-            selectionMoved = false;
-            const QPersistentModelIndex line = indexAt(event->position().toPoint());
-            const bool wasSelected = line.isValid() && selectionModel()->isSelected(line);
-            QListWidget::mousePressEvent(event);
-            if (wasSelected && !selectionMoved && line.isValid() &&
-                selectionModel()->isSelected(line) &&
-                selectionMode() == QAbstractItemView::SingleSelection && onClickedSelected)
-                onClickedSelected();
-        });
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        handleInput([&] { QListWidget::mouseReleaseEvent(event); });
-    }
-    void focusInEvent(QFocusEvent* event) override {
-        // Qt makes the first line current when the list takes the focus without one; a
-        // multiple-selection list reports its current line as the one last clicked, so it
-        // keeps none as well.
-        const bool hadCurrent = currentIndex().isValid();
-        QListWidget::focusInEvent(event);
-        const bool single = selectionMode() == QAbstractItemView::SingleSelection;
-        if ((single && selectedItems().isEmpty()) || (!single && !hadCurrent)) {
-            const QSignalBlocker block(this);
-            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        if (mods == Qt::NoModifier && !typed.isEmpty() && typed[0].isPrint() &&
+            !std::all_of(typed.begin(), typed.end(),
+                         [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+            event->accept();
+            return true;
         }
-    }
-    void keyboardSearch(const QString& search) override {
-        if (!typed_.isValid() || typed_.elapsed() > QApplication::keyboardInputInterval())
-            prefix_.clear();
-        typed_.start();
-        prefix_ += search;
-        if (prefix_.trimmed().isEmpty()) {
-            prefix_.clear();
-            return;
-        }
-        const auto startsWith = [this](int row, const QString& prefix) {
-            const QString line = item(row)->text();
-            qsizetype start = 0;
-            while (start < line.size() && line[start] == u' ')
-                ++start;
-            return line.mid(start).startsWith(prefix, Qt::CaseInsensitive);
-        };
-        const auto take = [this](int row) {
-            if (row != currentRow() || selectedItems().isEmpty())
-                setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-        };
-        for (int row = 0; row < count(); ++row) {
-            if (startsWith(row, prefix_)) {
-                take(row);
-                return;
-            }
-        }
-        // One key pressed again and again steps through the lines it starts.
-        if (prefix_.size() > 1 && prefix_.count(prefix_[0]) == prefix_.size()) {
-            for (int step = 1; step <= count(); ++step) {
-                const int row = (std::max(currentRow(), 0) + step) % count();
-                if (startsWith(row, prefix_.left(1))) {
-                    take(row);
-                    return;
-                }
-            }
-        }
+        return QObject::eventFilter(watched, event);
     }
 
   private:
-    template <class F>
-    void handleInput(F handle) {
-        if (inInput_++ == 0)
-            dialogChose_ = false;
-        handle();
-        if (--inInput_ != 0 || !dialogChose_)
-            return;
-        dialogChose_ = false;
-        const QSignalBlocker block(this);
-        clearSelection();
-        for (int row : chosenRows_)
-            if (row < count())
-                item(row)->setSelected(true);
-        selectionModel()->setCurrentIndex(chosenCurrent_ >= 0 && chosenCurrent_ < count()
-                                              ? model()->index(chosenCurrent_, 0)
-                                              : QModelIndex(),
-                                          QItemSelectionModel::NoUpdate);
-    }
-
-    int inInput_ = 0;
-    bool dialogChose_ = false;
-    std::vector<int> chosenRows_;
-    int chosenCurrent_ = -1;
-    QString prefix_;
-    QElapsedTimer typed_;
+    unsigned styles_;
 };
+
+// A read-only box looks it, as the window system draws one, and takes no Tab stop.
+void showReadOnly(QWidget* w) {
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setReadOnly(true);
+    w->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    w->setPalette(palette);
+}
+
+// A caption as the dialog means it: mnemonic marks are the form's, not part of the text.
+QString captionOf(const QString& shown, const std::string& text) {
+    const QString wanted = fromCodePage(text);
+    if (withoutMnemonic(shown) == wanted)
+        return shown;
+    QString escaped = wanted;
+    return escaped.replace(u'&', QStringLiteral("&&"));
+}
 
 // Records, when the scope ends, what the dialog has made of a list's selection.
 class SelectionSetByDialog {
@@ -248,6 +148,11 @@ void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+void QtDialogWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    host_.shown();
+}
+
 void QtDialogWindow::closeEvent(QCloseEvent* event) {
     if (host_.ending()) {
         event->accept();
@@ -280,11 +185,55 @@ QtDialogHost::~QtDialogHost() {
 }
 
 void QtDialogHost::build() {
+    const DialogForm* form = findDialogForm(template_.id);
+    if (form) {
+        form->setup(window_);
+        window_->setWindowTitle(fromCodePage(template_.caption));
+        for (const auto& c : template_.controls) {
+            auto* w = window_->findChild<QWidget*>(controlName(c.id));
+            if (!w || !widgetFitsControl(w, c)) {
+                // A form out of step with its template; the forms test catches this.
+                qWarning("form %s: control %d missing or of another kind", form->name, c.id);
+                controls_.clear();
+                break;
+            }
+            controls_[c.id] = Control{c, w};
+        }
+        if (controls_.empty()) {
+            const QString title = window_->windowTitle();
+            QWidget* parent = window_->parentWidget();
+            delete window_;
+            window_ = new QtDialogWindow(*this, parent);
+            window_->setWindowTitle(title);
+            window_->setModal(true);
+        }
+    }
+    if (controls_.empty())
+        buildGenerated();
+    std::map<int, QButtonGroup*> radioGroups;
+    for (const auto& c : template_.controls) {
+        QWidget* w = controls_[c.id].widget;
+        bindControl(c, w);
+        if (c.kind == ControlKind::Radio) {
+            auto& group = radioGroups[c.group];
+            if (!group)
+                group = new QButtonGroup(window_);
+            group->addButton(qobject_cast<QAbstractButton*>(w));
+        }
+        ids_[w] = c.id;
+        if (c.kind == ControlKind::Button && (c.styles & kStyleDefault))
+            default_ = c.id;
+    }
+    linkListsInStep(window_);
+    setDefaultButton(default_);
+}
+
+// The dialogs without a form: a column of labelled controls over a grid of buttons.
+void QtDialogHost::buildGenerated() {
     auto* grid = new QGridLayout(window_);
     auto* buttons = new QGridLayout;
     int row = 0;
     int buttonCount = 0;
-    std::map<int, QButtonGroup*> radioGroups;
     for (const auto& c : template_.controls) {
         QWidget* w = nullptr;
         switch (c.kind) {
@@ -300,93 +249,28 @@ void QtDialogHost::build() {
                 break;
             }
             case ControlKind::Edit:
-                if (c.styles & kStyleMultiLine) {
-                    auto* edit = new QPlainTextEdit(window_);
-                    edit->setTabChangesFocus(true);
-                    edit->setReadOnly((c.styles & kStyleReadOnly) != 0);
-                    QObject::connect(edit, &QPlainTextEdit::textChanged, window_,
-                                     [this, id = c.id] {
-                                         if (live())
-                                             dialog_->textChanged(*this, id);
-                                     });
-                    w = edit;
-                } else {
-                    auto* edit = new QLineEdit(window_);
-                    edit->setValidator(new BoxValidator(c.styles, edit));
-                    if (c.styles & kStyleDigitsOnly)
-                        edit->installEventFilter(new RefuseNonDigitKeys(edit));
-                    if (c.maxLength > 0)
-                        edit->setMaxLength(static_cast<int>(c.maxLength));
-                    edit->setReadOnly((c.styles & kStyleReadOnly) != 0);
-                    QObject::connect(edit, &QLineEdit::textChanged, window_, [this, id = c.id] {
-                        if (live())
-                            dialog_->textChanged(*this, id);
-                    });
-                    w = edit;
-                }
+                if (c.styles & kStyleMultiLine)
+                    w = new QPlainTextEdit(window_);
+                else
+                    w = new QLineEdit(window_);
                 break;
-            case ControlKind::Button: {
-                auto* button = new QPushButton(fromCodePage(c.label), window_);
-                // Only the dialog moves the default button, and a click leaves the focus where it
-                // was, as the in-memory host does.
-                button->setAutoDefault(false);
-                button->setFocusPolicy(Qt::TabFocus);
-                QObject::connect(button, &QPushButton::clicked, window_, [this, id = c.id] {
-                    if (live())
-                        dialog_->command(*this, id);
-                });
-                w = button;
+            case ControlKind::Button:
+                w = new QPushButton(fromCodePage(c.label), window_);
                 break;
-            }
             case ControlKind::CheckBox:
-            case ControlKind::Radio: {
-                QAbstractButton* button = nullptr;
-                if (c.kind == ControlKind::CheckBox) {
-                    button = new QCheckBox(fromCodePage(c.label), window_);
-                } else {
-                    button = new QRadioButton(fromCodePage(c.label), window_);
-                    auto& group = radioGroups[c.group];
-                    if (!group)
-                        group = new QButtonGroup(window_);
-                    group->addButton(button);
-                }
-                QObject::connect(button, &QAbstractButton::clicked, window_, [this, id = c.id] {
-                    if (live())
-                        dialog_->command(*this, id);
-                });
-                button->setFocusPolicy(Qt::TabFocus);
-                w = button;
+                w = new QCheckBox(fromCodePage(c.label), window_);
                 break;
-            }
-            case ControlKind::ListBox: {
-                auto* list = new ListBoxWidget(window_);
-                list->setSelectionMode((c.styles & kStyleMultiSelect)
-                                           ? QAbstractItemView::MultiSelection
-                                           : QAbstractItemView::SingleSelection);
-                list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-                QObject::connect(list, &QListWidget::itemSelectionChanged, window_,
-                                 [this, list, id = c.id] {
-                                     list->selectionMoved = true;
-                                     if (!list->dialogChose())
-                                         listSelectionChanged(id);
-                                 });
-                list->onClickedSelected = [this, id = c.id] { listSelectionChanged(id); };
-                w = list;
+            case ControlKind::Radio:
+                w = new QRadioButton(fromCodePage(c.label), window_);
                 break;
-            }
-            case ControlKind::DropDown: {
-                auto* combo = new QComboBox(window_);
-                QObject::connect(combo, &QComboBox::activated, window_, [this, id = c.id] {
-                    if (live())
-                        dialog_->selectionChanged(*this, id);
-                });
-                w = combo;
+            case ControlKind::ListBox:
+                w = new ListBoxWidget(window_);
                 break;
-            }
+            case ControlKind::DropDown:
+                w = new QComboBox(window_);
+                break;
         }
-        w->setObjectName(QString::number(c.id));
-        if (c.styles & kStyleDisabled)
-            w->setEnabled(false);
+        w->setObjectName(controlName(c.id));
         if (c.kind == ControlKind::Button) {
             buttons->addWidget(w, buttonCount / 4, buttonCount % 4);
             ++buttonCount;
@@ -397,12 +281,65 @@ void QtDialogHost::build() {
             grid->addWidget(w, row++, 0, 1, 2);
         }
         controls_[c.id] = Control{c, w};
-        ids_[w] = c.id;
-        if (c.kind == ControlKind::Button && (c.styles & kStyleDefault))
-            default_ = c.id;
     }
     grid->addLayout(buttons, row, 0, 1, 2);
-    setDefaultButton(default_);
+}
+
+// What a control does, the same whether a form drew it or the host did.
+void QtDialogHost::bindControl(const ControlTemplate& c, QWidget* w) {
+    if (c.styles & kStyleDisabled)
+        w->setEnabled(false);
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+        edit->setTabChangesFocus(true);
+        edit->setReadOnly((c.styles & kStyleReadOnly) != 0);
+        QObject::connect(edit, &QPlainTextEdit::textChanged, window_, [this, id = c.id] {
+            if (live())
+                dialog_->textChanged(*this, id);
+        });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setValidator(new BoxValidator(c.styles, edit));
+        edit->installEventFilter(new RefusedKeys(c.styles, edit));
+        if (c.maxLength > 0)
+            edit->setMaxLength(static_cast<int>(c.maxLength));
+        QObject::connect(edit, &QLineEdit::textChanged, window_, [this, id = c.id] {
+            if (live())
+                dialog_->textChanged(*this, id);
+        });
+    }
+    if (c.styles & kStyleReadOnly)
+        showReadOnly(w);
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+        // Only the dialog moves the default button, and a click leaves the focus where it was,
+        // as the in-memory host does.
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::TabFocus);
+        QObject::connect(button, &QPushButton::clicked, window_, [this, id = c.id] {
+            if (live())
+                dialog_->command(*this, id);
+        });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        QObject::connect(button, &QAbstractButton::clicked, window_, [this, id = c.id] {
+            if (live())
+                dialog_->command(*this, id);
+        });
+        button->setFocusPolicy(Qt::TabFocus);
+    } else if (auto* list = dynamic_cast<ListBoxWidget*>(w)) {
+        list->setSelectionMode((c.styles & kStyleMultiSelect) ? QAbstractItemView::MultiSelection
+                                                              : QAbstractItemView::SingleSelection);
+        list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        QObject::connect(list, &QListWidget::itemSelectionChanged, window_,
+                         [this, list, id = c.id] {
+                             list->selectionMoved = true;
+                             if (!list->dialogChose())
+                                 listSelectionChanged(id);
+                         });
+        list->onClickedSelected = [this, id = c.id] { listSelectionChanged(id); };
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        QObject::connect(combo, &QComboBox::activated, window_, [this, id = c.id] {
+            if (live())
+                dialog_->selectionChanged(*this, id);
+        });
+    }
 }
 
 const QtDialogHost::Control* QtDialogHost::find(int id) const {
@@ -413,6 +350,22 @@ const QtDialogHost::Control* QtDialogHost::find(int id) const {
 QWidget* QtDialogHost::widget(int id) const {
     const Control* c = find(id);
     return c ? c->widget : nullptr;
+}
+
+void QtDialogHost::sizeForOpening() {
+    // As large as the form asks with what the dialog has put in it, never past the screen: room
+    // is left for the window frame.
+    QSize size = window_->sizeHint().expandedTo(window_->minimumSizeHint());
+    if (const QScreen* screen = window_->screen())
+        size = size.boundedTo(screen->availableSize() - QSize(16, 48));
+    window_->resize(size);
+}
+
+void QtDialogHost::shown() {
+    // Focus given while the window was hidden is given again once it shows, so the dialog opens
+    // with the focus where it put it, not in the first box of the Tab chain.
+    if (const Control* c = find(focused_); c && c->widget->focusPolicy() != Qt::NoFocus)
+        c->widget->setFocus(Qt::OtherFocusReason);
 }
 
 void QtDialogHost::focusFirstTabStop() {
@@ -434,6 +387,7 @@ int QtDialogHost::exec(Dialog& dialog) {
     focusFirstTabStop();
     if (closed_)
         return result_;
+    sizeForOpening();
     window_->exec();
     // Closed by the window system without the dialog's say (its owner went away): a cancel.
     if (!closed_) {
@@ -447,8 +401,10 @@ void QtDialogHost::open(Dialog& dialog) {
     dialog_ = &dialog;
     dialog.opened(*this);
     focusFirstTabStop();
-    if (!closed_)
+    if (!closed_) {
+        sizeForOpening();
         window_->show();
+    }
 }
 
 void QtDialogHost::pressEnter() {
@@ -514,7 +470,9 @@ std::string QtDialogHost::text(int id) const {
     if (auto* label = qobject_cast<QLabel*>(c->widget))
         return toCodePage(label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(c->widget))
-        return toCodePage(button->text());
+        return toCodePage(withoutMnemonic(button->text()));
+    if (auto* group = qobject_cast<QGroupBox*>(c->widget))
+        return toCodePage(withoutMnemonic(group->title()));
     return {};
 }
 
@@ -543,7 +501,9 @@ void QtDialogHost::setText(int id, const std::string& text) {
     } else if (auto* label = qobject_cast<QLabel*>(c->widget)) {
         label->setText(fromCodePage(text));
     } else if (auto* button = qobject_cast<QAbstractButton*>(c->widget)) {
-        button->setText(fromCodePage(text));
+        button->setText(captionOf(button->text(), text));
+    } else if (auto* group = qobject_cast<QGroupBox*>(c->widget)) {
+        group->setTitle(captionOf(group->title(), text));
     }
 }
 

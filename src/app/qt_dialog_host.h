@@ -28,6 +28,7 @@ class QtDialogWindow : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
@@ -86,6 +87,8 @@ class QtDialogHost : public DialogHost {
     void pressEscape();
     void pressCloseBox();
     bool ending() const { return closed_; }
+    // The window has just shown.
+    void shown();
 
   private:
     struct Control {
@@ -94,6 +97,9 @@ class QtDialogHost : public DialogHost {
     };
     const Control* find(int id) const;
     void build();
+    void buildGenerated();
+    void sizeForOpening();
+    void bindControl(const ControlTemplate& c, QWidget* w);
     void focusMoved(QWidget* now);
     void moveFocus(int id);
     void focusFirstTabStop();

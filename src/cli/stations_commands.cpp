@@ -24,10 +24,6 @@ constexpr const char* kMergeUsage =
     "scoralis-cli merge BASE.scl STATION.scl [STATION.scl ...] --out MERGED.scl "
     "[--prefer STATION.scl]";
 
-bool isOption(const std::string& arg) {
-    return arg.size() > 1 && arg[0] == '-' && arg[1] == '-';
-}
-
 bool sameFile(const std::string& a, const std::string& b) {
     if (a == b)
         return true;
@@ -35,28 +31,7 @@ bool sameFile(const std::string& a, const std::string& b) {
     return std::filesystem::equivalent(a, b, error);
 }
 
-}  // namespace
-
-namespace {
-
-int runImportScores(const std::vector<std::string>& args) {
-    std::vector<std::string> paths;
-    bool dryRun = false, replace = false;
-    for (const auto& arg : args) {
-        if (arg == "--dry-run" && !dryRun)
-            dryRun = true;
-        else if (arg == "--replace" && !replace)
-            replace = true;
-        else if (isOption(arg) || paths.size() == 2)
-            return usage(kImportUsage);
-        else
-            paths.push_back(arg);
-    }
-    if (paths.size() != 2)
-        return usage(kImportUsage);
-    const std::string& contest = paths[0];
-    const std::string& csv = paths[1];
-
+int importScores(const std::string& contest, const std::string& csv, bool dryRun, bool replace) {
     CliSession cli;
     if (!cli.open(contest))
         return 1;
@@ -89,23 +64,8 @@ int runImportScores(const std::vector<std::string>& args) {
     return 0;
 }
 
-int runMerge(const std::vector<std::string>& args) {
-    std::vector<std::string> paths;
-    std::string out, prefer;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if ((args[i] == "--out" || args[i] == "--prefer") && i + 1 < args.size()) {
-            std::string& target = args[i] == "--out" ? out : prefer;
-            if (!target.empty())
-                return usage(kMergeUsage);
-            target = args[++i];
-        } else if (isOption(args[i])) {
-            return usage(kMergeUsage);
-        } else {
-            paths.push_back(args[i]);
-        }
-    }
-    if (paths.size() < 2 || out.empty())
-        return usage(kMergeUsage);
+int merge(const std::vector<std::string>& paths, const std::string& out,
+          const std::string& prefer) {
     std::optional<size_t> preferred;
     for (size_t f = 0; f < paths.size() && !prefer.empty(); ++f)
         if (!preferred && sameFile(prefer, paths[f]))
@@ -153,18 +113,56 @@ int runMerge(const std::vector<std::string>& args) {
     return 0;
 }
 
+struct ImportLine {
+    std::string contest, scores;
+    bool dryRun = false, replace = false;
+    CLI::Option* dryRunGiven = nullptr;
+    CLI::Option* replaceGiven = nullptr;
+};
+
+struct MergeLine {
+    std::vector<std::string> files;
+    std::string out, prefer;
+};
+
 }  // namespace
 
 void addImportScoresCommand(CLI::App& app) {
-    addCommand(app, "import-scores", "store the scores of a CSV file, all or nothing",
-               usageWithReason(kImportUsage),
-               [](CLI::App& self) { return runImportScores(self.remaining()); });
+    auto line = std::make_shared<ImportLine>();
+    CLI::App* command = addCommand(
+        app, "import-scores", "store the scores of a CSV file, all or nothing",
+        [](const std::string&) { return std::string(kImportUsage); },
+        [line](CLI::App& self) {
+            if (line->contest.empty() || line->scores.empty() || !self.remaining().empty() ||
+                line->dryRunGiven->count() > 1 || line->replaceGiven->count() > 1)
+                return usageOf(self);
+            return importScores(line->contest, line->scores, line->dryRun, line->replace);
+        });
+    command->add_option("CONTEST", line->contest, "the contest file (.scl)");
+    command->add_option("SCORES", line->scores,
+                        "the CSV file: a header row naming contestant (or number), class, "
+                        "placing, reasons, questions");
+    line->dryRunGiven =
+        command->add_flag("--dry-run", line->dryRun, "check and count, store and save nothing");
+    line->replaceGiven = command->add_flag(
+        "--replace", line->replace, "change scores already entered that the file gives otherwise");
 }
 
 void addMergeCommand(CLI::App& app) {
-    addCommand(app, "merge", "merge the scores keyed at several data-entry stations",
-               usageWithReason(kMergeUsage),
-               [](CLI::App& self) { return runMerge(self.remaining()); });
+    auto line = std::make_shared<MergeLine>();
+    CLI::App* command = addCommand(
+        app, "merge", "merge the scores keyed at several data-entry stations",
+        [](const std::string&) { return std::string(kMergeUsage); },
+        [line](CLI::App& self) {
+            if (line->files.size() < 2 || line->out.empty() || !self.remaining().empty())
+                return usageOf(self);
+            return merge(line->files, line->out, line->prefer);
+        });
+    command->add_option("FILES", line->files, "the base contest file, then the station files");
+    command->add_option("--out", line->out, "the merged contest file (may be the base)")
+        ->type_name("MERGED.scl");
+    command->add_option("--prefer", line->prefer, "the file whose values win where files disagree")
+        ->type_name("STATION.scl");
 }
 
 }  // namespace scoralis::cli

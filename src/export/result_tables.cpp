@@ -71,8 +71,9 @@ void writeScoresTable(const ContestDocument& doc, TableSink& sink) {
 
     std::vector<Cell> cells(11);
     for (const auto& [number, entries] : doc.scores) {
+        // A vacant slot is nobody: the reports pass over it, and an import refuses its rows.
         const auto person = doc.contestants.find(number);
-        if (person == doc.contestants.end())
+        if (person == doc.contestants.end() || person->second.name.empty())
             continue;
         const std::string name = windows1252ToUtf8(person->second.name);
         const std::string& team = names.of(teams.teamNameOf(number));
@@ -223,7 +224,7 @@ void writeCategoryTables(const ContestDocument& doc, TableSink& sink) {
 long resultRowCount(const ContestDocument& doc, bool withCategories) {
     long rows = 0;
     for (const auto& [number, entries] : doc.scores)
-        if (doc.contestants.count(number))
+        if (!contestantName(doc, number).empty())
             rows += static_cast<long>(entries.size());
     const long named = namedContestantCount(doc);
     rows += named + static_cast<long>(doc.teams.size());

@@ -33,7 +33,7 @@ class TableSink {
     virtual void endTable() = 0;
 };
 
-// scores: one row per score entry of a contestant that has a record, on a class that exists.
+// scores: one row per score entry of a named contestant, on a class that exists.
 void writeScoresTable(const ContestDocument& doc, TableSink& sink);
 // individuals: every named contestant, placed as High Individual Overall places them.
 void writeIndividualsTable(const ContestDocument& doc, TableSink& sink);

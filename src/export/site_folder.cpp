@@ -92,11 +92,12 @@ std::optional<std::string> SiteFolder::open(const std::string& target, bool repl
             return failure();
         if (!*empty) {
             if (!replace)
-                return "The folder \"" + target_ + "\" is not empty; nothing was written.";
+                return "The folder " + target_ +
+                       " is not empty; --force replaces an earlier export in it.";
             // Replacing removes the folder's files, so only a site written here before goes.
             if (!holdsMarker(target_ + "/index.html", marker))
-                return "The folder \"" + target_ +
-                       "\" holds files that are not a results site; nothing was written.";
+                return "The folder " + target_ +
+                       " holds files that are not from an export; it is not replaced.";
         }
         targetExists_ = true;
     } else if (errno != ENOENT) {

@@ -15,15 +15,16 @@ const char* const kEveryTeamLine = "(every team)";
 
 DialogTemplate scoreCardsDialogTemplate(ScoreCardsFor kind) {
     const bool contestants = kind == ScoreCardsFor::Contestants;
-    DialogTemplate t{contestants ? 160 : 161,
-                     contestants ? "Contestant Score Cards" : "Team Score Cards",
-                     {
-                         {kPrompt, ControlKind::Label,
-                          contestants ? "Every contestant, the members of one team, or one "
-                                        "contestant by number."
-                                      : "Every team, or one team."},
-                         {kTeamList, ControlKind::DropDown, "Team"},
-                     }};
+    DialogTemplate t{
+        contestants ? 160 : 161,
+        contestants ? "Contestant Score Cards" : "Team Score Cards",
+        {
+            {kPrompt, ControlKind::Label,
+             contestants ? "Every contestant, the members of one team, or one "
+                           "contestant by number."
+                         : "The cards of every team, or of the one team picked below."},
+            {kTeamList, ControlKind::DropDown, "Team"},
+        }};
     if (contestants)
         t.controls.push_back(
             {kNumber, ControlKind::Edit, "Contestant number", kStyleDigitsOnly, 0, 9});

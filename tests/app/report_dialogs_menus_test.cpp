@@ -62,25 +62,25 @@ TEST(ReportDialogMenus, EveryReportDialogOpensFromItsMenuAndItsReportIsShown) {
         std::function<void(ReportText&)> expected;
     };
     const Case cases[] = {
-        {32800, "Custom Report", nullptr, "1",
+        {32800, "Custom Report", nullptr, "c1",
          [&doc](ReportText& r) {
              writeHighIndividualReport(doc, ReportKind::Overall, 20, false, "", {}, r);
          }},
-        {32864, "Reasons Order Edit", nullptr, "1",
+        {32864, "Reasons Order Edit", nullptr, "c1",
          [&doc](ReportText& r) { writeReasonsOrderReport(doc, false, r); }},
-        {32843, "Reasons Class to Score", "1087", "1",
+        {32843, "Reasons Class to Score", "c1087", "c1",
          [&doc](ReportText& r) { writeReasonsScoreSheet(doc, 1, false, r); }},
-        {32844, "Reasons Class to Score", "1087", "1",
+        {32844, "Reasons Class to Score", "c1087", "c1",
          [&doc](ReportText& r) { writeReasonsScoreSheet(doc, 1, true, r); }},
-        {32862, "Round Verification Report", "1089", "1",
+        {32862, "Round Verification Report", "c1089", "c1",
          [&doc](ReportText& r) { writeGroupAssignmentsReport(doc, 0, r); }},
-        {32880, "Contestant Score Cards", nullptr, "1",
+        {32880, "Contestant Score Cards", nullptr, "c1",
          [&doc](ReportText& r) {
              std::vector<int32_t> everybody;
              chooseCardContestants(doc, {}, everybody);
              writeContestantScoreCards(doc, everybody, r);
          }},
-        {32881, "Team Score Cards", nullptr, "1",
+        {32881, "Team Score Cards", nullptr, "c1",
          [&doc](ReportText& r) { writeTeamScoreCards(doc, std::nullopt, r); }},
     };
     for (const Case& c : cases) {

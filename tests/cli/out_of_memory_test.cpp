@@ -14,15 +14,15 @@ namespace {
 
 using testing::TempDir;
 
-// About 15 MB: 16000 contestants on 4000 teams, 50 classes, every score entered. Under a limit of
-// 24 MB (the tool itself needs less than 8) it cannot be read.
+// About 30 MB: 32000 contestants on 8000 teams, 50 classes, every score entered; reading it takes
+// over 100 MB.
 ContestDocument largeContest() {
     ContestDocument doc;
     resetToDefaults(doc, "March 05, 2009");
     for (int c = 0; c < 50; ++c)
         doc.classes.push_back({"Class " + std::to_string(c), c % 2 == 0, false, 'A', {3, 2, 1}, 0});
     int32_t number = 101;
-    for (int t = 0; t < 4000; ++t) {
+    for (int t = 0; t < 8000; ++t) {
         Team team{"Team " + std::to_string(t), "Coach", {}};
         for (int s = 0; s < 4; ++s, ++number) {
             doc.contestants[number] = {number, "Member " + std::to_string(number), 'A'};
@@ -67,13 +67,28 @@ TEST(OutOfMemory, TheBatchToolSaysSoInOneLineAndExitsWithOne) {
     if (kAddressSanitizer)
         GTEST_SKIP() << "a sanitizer build cannot run under a memory limit";
     TempDir dir;
+    // The smallest of these limits under which the tool reads a small contest: what the tool and
+    // its libraries need for themselves, which differs from build to build.
+    ContestDocument small;
+    resetToDefaults(small, "March 05, 2009");
+    testing::writeFileBytes(dir.file("small.scl"), formatContest(small));
+    long limit = 0;
+    for (long kilobytes : {24 * 1024, 48 * 1024}) {
+        if (runLimited("check " + dir.file("small.scl"), kilobytes, dir).code == 0) {
+            limit = kilobytes;
+            break;
+        }
+    }
+    if (limit == 0)
+        GTEST_SKIP() << "this build cannot start under a memory limit (a sanitizer build)";
+
     const std::string path = dir.file("large.scl");
     ContestDocument doc = largeContest();
     const std::string bytes = formatContest(doc);
     testing::writeFileBytes(path, bytes);
     for (const std::string command : {"check", "report total-summary", "rescore"}) {
         SCOPED_TRACE(command);
-        const LimitedRun run = runLimited(command + " " + path, 24 * 1024, dir);
+        const LimitedRun run = runLimited(command + " " + path, limit, dir);
         EXPECT_EQ(run.code, 1) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_EQ(testing::readFileBytes(path), bytes);

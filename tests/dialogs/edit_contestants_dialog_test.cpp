@@ -166,3 +166,20 @@ TEST_F(EditContestants, CloseBoxSavesToo) {
 
 }  // namespace
 }  // namespace scoralis
+
+namespace scoralis {
+namespace {
+
+// A pasted or scripted tab or line break cannot stand in a name of the file: the name is stored
+// with a blank in its place, so the list, the document and the file agree.
+TEST_F(EditContestants, ANameIsStoredAsTheFileWritesIt) {
+    open();
+    selectLine("104 - D - Ann Baker");
+    host.setText(kName, "Ann\tB.\r\nBaker");
+    ASSERT_EQ(host.click(kUpdate), "");
+    EXPECT_EQ(fake.document.contestants.at(104).name, "Ann B.  Baker");
+    EXPECT_GE(host.listFind(kList, "104 - D - Ann B.  Baker"), 0);
+}
+
+}  // namespace
+}  // namespace scoralis

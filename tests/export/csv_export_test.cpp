@@ -18,6 +18,7 @@
 #include "results/high_team_report.h"
 #include "results/individual_ranking.h"
 #include "results/results_test_contest.h"
+#include "stations/score_import.h"
 #include "support/fake_services.h"
 #include "support/random_contest.h"
 
@@ -84,7 +85,7 @@ TEST(CsvExport, ScoresReadBackAsTheContestHoldsThem) {
             const int32_t c = std::stoi(row[4]) - 1;
             ASSERT_TRUE(c >= 0 && static_cast<size_t>(c) < doc.classes.size()) << row[4];
             const ContestClass& cls = doc.classes[static_cast<size_t>(c)];
-            ASSERT_TRUE(doc.contestants.count(number)) << number;
+            ASSERT_FALSE(contestantName(doc, number).empty()) << number;
             EXPECT_EQ(row[1], windows1252ToUtf8(doc.contestants.at(number).name));
             EXPECT_EQ(row[2], windows1252ToUtf8(teamOfContestant(doc, number)));
             EXPECT_EQ(row[3], std::string(1, doc.contestants.at(number).group));
@@ -108,7 +109,7 @@ TEST(CsvExport, ScoresReadBackAsTheContestHoldsThem) {
         // Every entry that a report can show, and nothing else.
         std::map<std::pair<int32_t, int32_t>, ScoreEntry> expected;
         for (const auto& [number, entries] : doc.scores) {
-            if (!doc.contestants.count(number))
+            if (contestantName(doc, number).empty())
                 continue;
             for (const auto& [c, entry] : entries) {
                 if (static_cast<size_t>(c) >= doc.classes.size())
@@ -122,6 +123,38 @@ TEST(CsvExport, ScoresReadBackAsTheContestHoldsThem) {
             }
         }
         EXPECT_EQ(imported, expected);
+    }
+}
+
+TEST(CsvExport, ScoresImportBackIntoTheSameContestUnchanged) {
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const ContestDocument doc = testing::randomContest(seed);
+        TempDir dir;
+        ASSERT_TRUE(exportCsv(doc, dir.file("out"), false).ok);
+        ContestDocument empty = doc;
+        empty.scores.clear();
+        const ScoreImportPlan plan =
+            planScoreImport(empty, readFileBytes(dir.file("out/scores.csv")), false);
+        for (const RefusedRow& row : plan.refused)
+            ADD_FAILURE() << "line " << row.line << ": " << row.reason;
+        ASSERT_TRUE(applyScoreImport(empty, plan));
+
+        // Every score a report reads is back: the same entry, or the defaults where none was.
+        for (const auto& [number, contestant] : doc.contestants) {
+            if (contestant.name.empty())
+                continue;
+            for (size_t c = 0; c < doc.classes.size(); ++c) {
+                const auto index = static_cast<int32_t>(c);
+                ScoreEntry want = scoreOf(doc, number, index);
+                if (!doc.classes[c].hasReasons)
+                    want.reasonsScore = 0;
+                if (!doc.classes[c].hasQuestions)
+                    want.questionsScore = 0;
+                EXPECT_EQ(scoreOf(empty, number, index), want)
+                    << "contestant " << number << " class " << c + 1;
+            }
+        }
     }
 }
 

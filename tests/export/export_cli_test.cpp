@@ -48,9 +48,11 @@ TEST(ExportCli, ExistingTargetsNeedForce) {
         const char* format;
         const char* target;
         const char* firstFile;  // a file the export writes
+        const char* printed;    // what the tool names as written, after the target
     } cases[] = {
-        {"csv", "results", "results/scores.csv"},
-        {"xlsx", "results.xlsx", "results.xlsx"},
+        {"csv", "results", "results/scores.csv", ""},
+        {"xlsx", "results.xlsx", "results.xlsx", ""},
+        {"html", "site", "site/index.html", "/index.html"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
@@ -60,7 +62,7 @@ TEST(ExportCli, ExistingTargetsNeedForce) {
             std::string("export ") + c.format + " " + kSample + " --out '" + target + "'";
         CliRun run = runCli(base);
         EXPECT_EQ(run.code, 0) << run.err;
-        EXPECT_EQ(run.out, target + ": written\n");
+        EXPECT_EQ(run.out, target + c.printed + ": written\n");
         const std::string first = readFileBytes(dir.file(c.firstFile));
         EXPECT_FALSE(first.empty());
 

@@ -10,6 +10,7 @@
 #include "export/site_test_contest.h"
 #include "file/atomic_file.h"
 #include "support/fake_services.h"
+#include "support/run_cli.h"
 
 namespace scoralis {
 namespace {
@@ -39,13 +40,13 @@ TEST(SiteFolder, WhereTheSiteMayGo) {
              ::mkdir(t.c_str(), 0777);
              writeFileBytes(t + "/notes.txt", "mine\n");
          },
-         false, false, "The folder \""},
+         false, false, "The folder "},
         {"a folder with a file, forced",
          [](const std::string& t) {
              ::mkdir(t.c_str(), 0777);
              writeFileBytes(t + "/notes.txt", "mine\n");
          },
-         true, false, "The folder \""},
+         true, false, "The folder "},
         {"a file", [](const std::string& t) { writeFileBytes(t, "x"); }, true, false, "\""},
         {"inside a file",
          [](const std::string& t) { writeFileBytes(t.substr(0, t.rfind('/')) + "/f", "x"); }, false,
@@ -184,6 +185,25 @@ TEST(SiteFolder, ProgressCountsUpToEveryPage) {
         }
     }
     EXPECT_EQ(seen.back().first, pages);
+}
+
+// Through the batch tool: --force does not make a folder of other files a site's.
+TEST(SiteFolder, TheBatchToolKeepsAFolderOfOtherFilesEvenWithForce) {
+    TempDir dir;
+    const std::string target = dir.file("mine");
+    ::mkdir(target.c_str(), 0777);
+    writeFileBytes(target + "/notes.txt", "mine\n");
+    const std::string contest =
+        std::string(SCORALIS_SOURCE_DIR) + "/tests/fixtures/contestant-score-cards/contest.scl";
+    for (const char* force : {"", " --force"}) {
+        const testing::CliRun run =
+            testing::runCli("export html " + contest + " --out '" + target + "'" + force);
+        EXPECT_EQ(run.code, 1) << force;
+        EXPECT_EQ(run.out, "") << force;
+        EXPECT_NE(run.err.find("The folder " + target), std::string::npos) << run.err;
+        EXPECT_EQ(folderNames(target), Names{"notes.txt"}) << force;
+        EXPECT_EQ(folderNames(dir.path()), Names{"mine"}) << force;
+    }
 }
 
 }  // namespace

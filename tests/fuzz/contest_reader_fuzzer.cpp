@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the contest file reader. Whatever it accepts must write out and read
-// back to the same bytes, and every report must run on it.
+// back to the same bytes, and every report must run on it and write no more than 64 bytes per
+// byte of the file plus 64 MB: a file that makes a report explode is refused at reading.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,16 +23,27 @@ const std::string kToday = "March 05, 2009";
     std::abort();
 }
 
-void runEveryReport(const ContestDocument& doc) {
+void checkBound(const ReportEntry& entry, const ReportText& report, size_t fileBytes) {
+    const size_t bound = 64 * fileBytes + (size_t{64} << 20);
+    if (report.text().size() > bound) {
+        std::fprintf(stderr, "contest_reader_fuzzer: %s wrote %zu bytes from a file of %zu\n",
+                     entry.name.c_str(), report.text().size(), fileBytes);
+        fail("a report out of proportion to its file");
+    }
+}
+
+void runEveryReport(const ContestDocument& doc, size_t fileBytes) {
     for (const ReportEntry& entry : reportCatalog().entries()) {
         ReportText report;
         // Without options a report either runs or refuses with a usage message; both are fine.
         (void)entry.run(doc, ReportArgs{}, report);
+        checkBound(entry, report, fileBytes);
         if (!entry.sampleArgs)
             continue;
         for (const ReportArgs& args : entry.sampleArgs(doc)) {
             ReportText sampled;
             (void)entry.run(doc, args, sampled);
+            checkBound(entry, sampled, fileBytes);
         }
     }
 }
@@ -51,6 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (formatContest(again) != written)
         fail("write, read, write changed the bytes");
 
-    runEveryReport(doc);
+    runEveryReport(doc, size);
     return 0;
 }

@@ -8,7 +8,6 @@
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
 #include "model/placing.h"
-#include "platform/code_page.h"
 #include "stations/small_station_contest.h"
 #include "support/fake_services.h"
 #include "support/run_cli.h"
@@ -100,41 +99,23 @@ TEST(ImportScoresCommand, ReplaceChangesEnteredScores) {
     EXPECT_EQ(readFileBytes(contest), contestBytes(expected));
 }
 
-// The layout the CSV export writes: every stored entry of a class that exists, UTF-8, an empty
-// cell for a blank letter and for a score the class does not take.
-std::string exportedScores(const ContestDocument& doc) {
-    std::string csv =
-        "number,name,team,group,class,class_name,category,placing,placing_score,reasons,"
-        "questions\r\n";
-    auto field = [](const std::string& text) {
-        return "\"" + windows1252ToUtf8(text) + "\"";  // every text quoted: names hold commas
-    };
-    for (const auto& [number, entries] : doc.scores)
-        for (const auto& [index, entry] : entries) {
-            const ContestClass& cls = doc.classes[static_cast<size_t>(index)];
-            csv += std::to_string(number) + "," + field(contestantName(doc, number)) + "," +
-                   field(teamOfContestant(doc, number)) + "," +
-                   std::string(1, doc.contestants.at(number).group) + "," +
-                   std::to_string(index + 1) + "," + field(cls.name) + "," +
-                   field(doc.categories[static_cast<size_t>(cls.category)]) + "," +
-                   (entry.placingLetter == ' ' ? "" : std::string(1, entry.placingLetter)) + "," +
-                   std::to_string(entry.placingScore) + "," +
-                   (cls.hasReasons ? std::to_string(entry.reasonsScore) : "") + "," +
-                   (cls.hasQuestions ? std::to_string(entry.questionsScore) : "") + "\r\n";
-        }
-    return csv;
-}
-
 TEST(ImportScoresCommand, TheExportedScoresImportBackUnchanged) {
-    TempDir dir;
-    const std::string contest = dir.file("c.scl"), csv = dir.file("scores.csv");
-    const std::string before = readFileBytes(kSample);
-    writeFileBytes(contest, before);
-    writeFileBytes(csv, exportedScores(readBack(kSample)));
-    const CliRun run = runCli("import-scores " + contest + " " + csv);
-    EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_NE(run.out.find(" 0 scores added, 0 changed, "), std::string::npos) << run.out;
-    EXPECT_EQ(readFileBytes(contest), before);
+    // The sample, and a contest whose class name needs quoting and UTF-8 in the export.
+    for (const std::string_view source : {"sample", "small"}) {
+        TempDir dir;
+        const std::string contest = dir.file("c.scl");
+        const std::string before = source == "sample"
+                                       ? readFileBytes(kSample)
+                                       : contestBytes(testing::smallStationContest());
+        writeFileBytes(contest, before);
+        const CliRun exported = runCli("export csv " + contest + " --out " + dir.file("out"));
+        ASSERT_EQ(exported.code, 0) << source << exported.err;
+        const std::string csv = dir.file("out/scores.csv");
+        const CliRun run = runCli("import-scores " + contest + " " + csv);
+        EXPECT_EQ(run.code, 0) << source << run.err;
+        EXPECT_NE(run.out.find(" 0 scores added, 0 changed, "), std::string::npos) << run.out;
+        EXPECT_EQ(readFileBytes(contest), before) << source;
+    }
 }
 
 TEST(ImportScoresCommand, TheSampleScansCorrectTwoScoresOfTheSample) {
