@@ -2,7 +2,19 @@
 // How a batch command joins the command line (CLI11). Each command file has one
 // add...Command(CLI::App&) that calls addCommand with its name, its usage text and what it runs;
 // main.cpp lists them. Exit codes: 0 done, 1 the contest file was refused or could not be saved,
-// 2 wrong usage.
+// 2 wrong usage. For example:
+//
+//     void addCheckCommand(CLI::App& app) {
+//         auto path = std::make_shared<std::string>();
+//         CLI::App* command = addCommand(
+//             app, "check", "read a contest and summarise it",
+//             usageWithReason("scoralis-cli check CONTEST.scl"), [path](CLI::App& self) {
+//                 if (path->empty() || !self.remaining().empty())
+//                     return usageOf(self);  // 2
+//                 return check(*path);       // 0 or 1
+//             });
+//         command->add_option("CONTEST", *path, "the contest file (.scl)");
+//     }
 
 #include <CLI/CLI.hpp>
 #include <functional>

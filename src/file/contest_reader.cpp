@@ -326,31 +326,43 @@ class Reader {
     // readScoreLine takes.
     static const char* readPlainScoreLine(const char* p, const char* const end, int32_t& number,
                                           int32_t& classIndex, ScoreEntry& entry) {
+        // The longest such line, so that far from the end no byte needs a bounds check.
+        constexpr std::ptrdiff_t kLongestLine = 5 * 10 + 5 + 1 + 2;
+        if (end - p > kLongestLine)
+            return readPlainScoreLineIn<false>(p, end, number, classIndex, entry);
+        return readPlainScoreLineIn<true>(p, end, number, classIndex, entry);
+    }
+
+    template <bool kCheckEnd>
+    static const char* readPlainScoreLineIn(const char* p, const char* const end, int32_t& number,
+                                            int32_t& classIndex, ScoreEntry& entry) {
+        auto more = [&] { return !kCheckEnd || p < end; };
         auto integer = [&](int32_t& out) {
-            const bool negative = p < end && *p == '-';
+            const bool negative = more() && *p == '-';
             if (negative)
                 ++p;
-            const char* const digits = p;
-            int32_t value = 0;
-            while (p < end && p - digits < 9 && static_cast<unsigned>(*p - '0') < 10)
+            if (!more() || static_cast<unsigned>(*p - '0') >= 10)
+                return false;
+            int32_t value = *p++ - '0';
+            for (int k = 1; k < 9 && more() && static_cast<unsigned>(*p - '0') < 10; ++k)
                 value = value * 10 + (*p++ - '0');
             out = negative ? -value : value;
-            return p != digits;
+            return true;
         };
-        auto tab = [&] { return p < end && *p++ == '\t'; };
+        auto tab = [&] { return more() && *p++ == '\t'; };
         if (!integer(number) || !tab() || !integer(classIndex) || !tab())
             return nullptr;
-        if (p == end || *p == '\t' || *p == '\n' || *p == '\r')
+        if (!more() || *p == '\t' || *p == '\n' || *p == '\r')
             return nullptr;
         entry.placingLetter = fileLetter(*p++);
         if (!(tab() && integer(entry.placingScore) && tab() && integer(entry.reasonsScore) &&
               tab() && integer(entry.questionsScore)))
             return nullptr;
-        if (p == end)
+        if (!more())
             return p;
         if (*p == '\n')
             return p + 1;
-        if (*p == '\r' && end - p >= 2 && p[1] == '\n')
+        if (*p == '\r' && (!kCheckEnd || end - p >= 2) && p[1] == '\n')
             return p + 2;
         return nullptr;
     }

@@ -107,6 +107,41 @@ TEST(ContestFile, RoundTripOnGeneratedContests) {
     }
 }
 
+// Text far longer than the writer sizes its buffer for beforehand, in every place text goes, and
+// scores of every width: the buffer grows and the file reads back the same.
+TEST(ContestFile, LongTextAndWideNumbersRoundTrip) {
+    ContestDocument doc;
+    resetToDefaults(doc, "June 20, 2026");
+    doc.settings.contestName = std::string(300000, 'N');
+    doc.categories = {std::string(70000, 'C'), "B"};
+    doc.classes.push_back({std::string(90000, 'K'), true, true, 'D', {1, 2, 3}, 1});
+    doc.classes.push_back({"Ewes", false, false, 'A', {3, 2, 1}, 0});
+    doc.settings.totalNumPerTeam = 2;
+    doc.settings.numPerTeam = 2;
+    for (int32_t number = 101; number <= 104; ++number)
+        doc.contestants[number] = {number, std::string(50000 + number, 'a'), 'A'};
+    doc.teams[std::string(120000, 'T')] = {
+        std::string(120000, 'T'), std::string(80000, 'c'), {101, 102}};
+    recomputeNumbering(doc);
+    regroupContestants(doc);
+    const int32_t values[] = {0, 7, 42, 100, -1, -2147483647 - 1, 2147483647, 123456789};
+    for (int32_t number = 101; number <= 104; ++number)
+        for (int32_t c = 0; c < 2; ++c)
+            storeScore(doc, number, c) = {'B', values[(number + c) % 8],
+                                          values[(number + 3 * c) % 8],
+                                          values[(number * 5 + c) % 8]};
+    const std::string first = formatContest(doc);
+    ContestDocument back;
+    ASSERT_FALSE(parseContest(first, back, "today"));
+    EXPECT_EQ(back.settings.contestName, doc.settings.contestName);
+    EXPECT_EQ(back.categories, doc.categories);
+    EXPECT_EQ(back.classes, doc.classes);
+    EXPECT_EQ(back.contestants, doc.contestants);
+    EXPECT_EQ(back.teams, doc.teams);
+    EXPECT_EQ(back.scores, doc.scores);
+    EXPECT_EQ(formatContest(back), first);
+}
+
 TEST(ContestFile, NoCategoriesWritesNone) {
     ContestDocument doc;
     resetToDefaults(doc, "x");
@@ -225,19 +260,29 @@ TEST(ContestFile, ScoreLinesOfEveryShape) {
          1,
          {'A', 123456789, -123456789, 12}},
         {"104\t1\tA\t-\tx\t", 104, 1, {'A', 0, 0, 0}},
+        {"104\t1\tA\t40\t0\t1234567890", 104, 1, {'A', 40, 0, 1234567890}},
+        {"104\t1\tA\t40\t0\t12\t7", 104, 1, {'A', 40, 0, 12}},
         {"104\t1\tA\t40", 104, 1, {'A', 40, 0, 0}},
         {"104\t1\tA", 104, 1, {'A', 0, 0, 0}},
         {"104 \t1x\tA\t40\t0\t12", 104, 1, {'A', 40, 0, 12}},
         {"+104\t01\tA\t40\t0\t12", 104, 1, {'A', 40, 0, 12}},
     };
+    // The last line of the file ends at the end of the data, with or without its line end, or
+    // comes long before the end (what follows the last score line is not read).
+    const std::string trailing = "\r\n" + std::string(80, ' ') + "\r\n";
     for (const Case& c : cases) {
-        ContestDocument doc;
-        ASSERT_FALSE(parseContest(replaced(kSmall, "104\t1\tA\t40\t0\t12", c.line), doc, "t"))
-            << c.line;
-        ASSERT_EQ(doc.scores.count(c.number), 1u) << c.line;
-        const ScoreMap& entries = doc.scores.at(c.number);
-        ASSERT_EQ(entries.count(c.classIndex), 1u) << c.line;
-        EXPECT_EQ(entries.at(c.classIndex), c.entry) << c.line;
+        const std::string asWritten = replaced(kSmall, "104\t1\tA\t40\t0\t12", c.line);
+        const std::string placements[] = {asWritten, asWritten.substr(0, asWritten.size() - 2),
+                                          asWritten.substr(0, asWritten.size() - 1),
+                                          asWritten.substr(0, asWritten.size() - 2) + trailing};
+        for (const std::string& file : placements) {
+            ContestDocument doc;
+            ASSERT_FALSE(parseContest(file, doc, "t")) << c.line;
+            ASSERT_EQ(doc.scores.count(c.number), 1u) << c.line;
+            const ScoreMap& entries = doc.scores.at(c.number);
+            ASSERT_EQ(entries.count(c.classIndex), 1u) << c.line;
+            EXPECT_EQ(entries.at(c.classIndex), c.entry) << c.line;
+        }
     }
 }
 

@@ -204,3 +204,26 @@ TEST(ReportText, RandomConversionsFormatAsTheCLibraryDoes) {
 
 }  // namespace
 }  // namespace scoralis
+
+namespace scoralis {
+namespace {
+
+// The number cells written without a format string, against "%*lld" of the C library: the usual
+// narrow cells, numbers wider than their field, negatives, left-justified widths and the extremes.
+TEST(ReportText, DecimalCellsFormatAsTheCLibraryDoes) {
+    const long long values[] = {
+        0,  5,  9,   10,   42,      99,      100,       999,       1000,      12345,
+        -1, -7, -42, -100, INT_MAX, INT_MIN, LLONG_MAX, LLONG_MIN, 123456789, 1000000000000LL};
+    for (long long value : values) {
+        for (int width = -20; width <= 20; ++width) {
+            std::string cell = "|";
+            appendDecimal(cell, value, width);
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "|%*lld", width, value);
+            EXPECT_EQ(cell, expected) << value << " in " << width;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace scoralis
