@@ -17,28 +17,6 @@ namespace scoralis {
 
 namespace {
 
-const char* kindName(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::Label:
-            return "label";
-        case ControlKind::Edit:
-            return "edit";
-        case ControlKind::Button:
-            return "button";
-        case ControlKind::CheckBox:
-            return "checkbox";
-        case ControlKind::Radio:
-            return "radio";
-        case ControlKind::ListBox:
-            return "listbox";
-        case ControlKind::DropDown:
-            return "dropdown";
-        case ControlKind::GroupBox:
-            return "groupbox";
-    }
-    return "?";
-}
-
 // A dialog opened only to be looked at: it does nothing.
 class IdleDialog : public Dialog {
   public:
@@ -87,7 +65,7 @@ void printLayout(const DialogTemplate& dialogTemplate, QtDialogHost& host) {
     for (const auto& c : dialogTemplate.controls) {
         const QWidget* w = host.widget(c.id);
         const QPoint at = w->mapTo(host.window(), QPoint(0, 0));
-        std::printf("%d %s %d %d %d %d\n", c.id, kindName(c.kind), at.x(), at.y(), w->width(),
+        std::printf("%d %s %d %d %d %d\n", c.id, controlKindName(c.kind), at.x(), at.y(), w->width(),
                     w->height());
     }
 }

@@ -21,6 +21,29 @@ enum class ControlKind {
     GroupBox,  // a frame with a caption
 };
 
+// The kind as `scoralis layout` names it: "label", "edit", "button", ...
+inline const char* controlKindName(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Label:
+            return "label";
+        case ControlKind::Edit:
+            return "edit";
+        case ControlKind::Button:
+            return "button";
+        case ControlKind::CheckBox:
+            return "checkbox";
+        case ControlKind::Radio:
+            return "radio";
+        case ControlKind::ListBox:
+            return "listbox";
+        case ControlKind::DropDown:
+            return "dropdown";
+        case ControlKind::GroupBox:
+            return "groupbox";
+    }
+    return "?";
+}
+
 enum ControlStyle : unsigned {
     kStyleNone = 0,
     kStyleDigitsOnly = 1u << 0,   // edit: only the digits 0-9 can be typed

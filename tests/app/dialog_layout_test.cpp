@@ -39,28 +39,6 @@ std::vector<Placed> layoutOf(const std::string& dialog, int* code) {
     return placed;
 }
 
-const char* kindName(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::Label:
-            return "label";
-        case ControlKind::Edit:
-            return "edit";
-        case ControlKind::Button:
-            return "button";
-        case ControlKind::CheckBox:
-            return "checkbox";
-        case ControlKind::Radio:
-            return "radio";
-        case ControlKind::ListBox:
-            return "listbox";
-        case ControlKind::DropDown:
-            return "dropdown";
-        case ControlKind::GroupBox:
-            return "groupbox";
-    }
-    return "?";
-}
-
 class DialogLayoutTest : public ::testing::TestWithParam<DialogForm> {};
 
 TEST_P(DialogLayoutTest, EveryControlOnTheScreenAndNoneOverAnother) {
@@ -76,7 +54,7 @@ TEST_P(DialogLayoutTest, EveryControlOnTheScreenAndNoneOverAnother) {
         const Placed& a = placed[i];
         SCOPED_TRACE(a.id);
         EXPECT_EQ(a.id, t.controls[i].id);
-        EXPECT_EQ(a.kind, kindName(t.controls[i].kind));
+        EXPECT_EQ(a.kind, controlKindName(t.controls[i].kind));
         EXPECT_TRUE(screen.contains(a.rect))
             << a.rect.x() << "," << a.rect.y() << " " << a.rect.width() << "x" << a.rect.height();
         if (t.controls[i].kind != ControlKind::Label) {
