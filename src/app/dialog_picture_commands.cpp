@@ -12,6 +12,7 @@
 #include "app/qt_text.h"
 #include "dialogs/dialog_catalog.h"
 #include "file/contest_reader.h"
+#include "platform/unattended_services.h"
 
 namespace scoralis {
 
@@ -21,21 +22,6 @@ namespace {
 class IdleDialog : public Dialog {
   public:
     void opened(DialogHost&) override {}
-};
-
-class StderrMessages : public MessageBoxes {
-  public:
-    MessageAnswer show(const std::string& text, const std::string&, MessageButtons,
-                       MessageAnswer defaultAnswer) override {
-        std::fprintf(stderr, "%s\n", text.c_str());
-        return defaultAnswer;
-    }
-};
-
-class NoFileChooser : public FileChooser {
-  public:
-    std::optional<std::string> chooseOpenFile(const FileChooserRequest&) override { return {}; }
-    std::optional<std::string> chooseSaveFile(const FileChooserRequest&) override { return {}; }
 };
 
 // Opens the dialog the command gets to, lets the window settle, hands it to look at, and closes
@@ -123,7 +109,7 @@ int runScreenshotCommand(const std::vector<std::string>& args) {
     ReportText report;
     std::string currentPath;
     StderrMessages messages;
-    NoFileChooser files;
+    QueuedFileChooser files;
     Session session{document, report, currentPath, messages, files};
     if (!readContest(session, args[1]))
         return 1;

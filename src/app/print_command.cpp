@@ -7,6 +7,7 @@
 #include "app/report_printer.h"
 #include "file/contest_reader.h"
 #include "platform/report_invocation.h"
+#include "platform/unattended_services.h"
 
 namespace scoralis {
 
@@ -26,22 +27,6 @@ int usage(const ReportEntry* entry, const std::string& why) {
         why.empty() ? "" : (" (" + why + ")").c_str());
     return 2;
 }
-
-// Refusals of the contest file go to standard error; nothing waits for an answer.
-class StderrMessages : public MessageBoxes {
-  public:
-    MessageAnswer show(const std::string& text, const std::string&, MessageButtons,
-                       MessageAnswer defaultAnswer) override {
-        std::fprintf(stderr, "%s\n", text.c_str());
-        return defaultAnswer;
-    }
-};
-
-class NoFileChooser : public FileChooser {
-  public:
-    std::optional<std::string> chooseOpenFile(const FileChooserRequest&) override { return {}; }
-    std::optional<std::string> chooseSaveFile(const FileChooserRequest&) override { return {}; }
-};
 
 }  // namespace
 
@@ -66,7 +51,7 @@ int runPrintCommand(const std::vector<std::string>& args) {
     ReportText report;
     std::string currentPath;
     StderrMessages messages;
-    NoFileChooser files;
+    QueuedFileChooser files;
     Session session{document, report, currentPath, messages, files};
     if (!readContest(session, call.contestPath))
         return 1;

@@ -1,35 +1,8 @@
 #include "cli/cli_session.h"
 
-#include <cstdio>
-
 #include "file/contest_reader.h"
 
 namespace scoralis::cli {
-
-MessageAnswer StderrMessages::show(const std::string& text, const std::string& caption,
-                                   MessageButtons buttons, MessageAnswer defaultAnswer) {
-    (void)caption;
-    (void)buttons;
-    std::fwrite(text.data(), 1, text.size(), stderr);
-    if (text.empty() || text.back() != '\n')
-        std::fputc('\n', stderr);
-    return defaultAnswer;
-}
-
-std::optional<std::string> QueuedFileChooser::next() {
-    if (answers.empty())
-        return std::nullopt;
-    auto answer = answers.front();
-    answers.pop_front();
-    return answer;
-}
-
-std::optional<std::string> QueuedFileChooser::chooseOpenFile(const FileChooserRequest&) {
-    return next();
-}
-std::optional<std::string> QueuedFileChooser::chooseSaveFile(const FileChooserRequest&) {
-    return next();
-}
 
 CliSession::CliSession() {
     resetToDefaults(document);

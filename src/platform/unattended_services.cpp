@@ -1,0 +1,32 @@
+#include "platform/unattended_services.h"
+
+#include <cstdio>
+
+namespace scoralis {
+
+MessageAnswer StderrMessages::show(const std::string& text, const std::string& caption,
+                                   MessageButtons buttons, MessageAnswer defaultAnswer) {
+    (void)caption;
+    (void)buttons;
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    if (text.empty() || text.back() != '\n')
+        std::fputc('\n', stderr);
+    return defaultAnswer;
+}
+
+std::optional<std::string> QueuedFileChooser::next() {
+    if (answers.empty())
+        return std::nullopt;
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> QueuedFileChooser::chooseOpenFile(const FileChooserRequest&) {
+    return next();
+}
+std::optional<std::string> QueuedFileChooser::chooseSaveFile(const FileChooserRequest&) {
+    return next();
+}
+
+}  // namespace scoralis
