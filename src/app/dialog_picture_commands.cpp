@@ -51,8 +51,8 @@ void printLayout(const DialogTemplate& dialogTemplate, QtDialogHost& host) {
     for (const auto& c : dialogTemplate.controls) {
         const QWidget* w = host.widget(c.id);
         const QPoint at = w->mapTo(host.window(), QPoint(0, 0));
-        std::printf("%d %s %d %d %d %d\n", c.id, controlKindName(c.kind), at.x(), at.y(), w->width(),
-                    w->height());
+        std::printf("%d %s %d %d %d %d\n", c.id, controlKindName(c.kind), at.x(), at.y(),
+                    w->width(), w->height());
     }
 }
 
