@@ -6,6 +6,7 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "platform/huge_page_heap.h"
 #include "reports/report_catalog.h"
 #include "version.h"
 
@@ -32,6 +33,7 @@ std::string reportList() {
 
 // Running out of memory ends a command with one line and exit code 1, never an abort.
 int main(int argc, char** argv) try {
+    growHeapInHugePages(size_t{64} << 20);
     CLI::App app{"The contest tabulator without a window, for scripts, tests and batch work.",
                  "scoralis-cli"};
     app.set_version_flag("--version", kVersionLine, "print the version and exit");

@@ -401,7 +401,7 @@ std::optional<ReadFailure> parseContest(std::string_view bytes, ContestDocument&
     }
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
+std::optional<FileBytes> readWholeFile(const std::string& path) {
     // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever; anything but a regular
     // file is refused before a byte is read.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -413,30 +413,35 @@ std::optional<std::string> readWholeFile(const std::string& path) {
         return std::nullopt;
     }
     (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::string bytes;
+    FileBytes bytes;
     // Read at most one byte past the largest contest so an oversized file is still refused.
     const size_t cap = kMaxFileBytes + 1;
-    // One byte more than the file holds, so that its end shows without growing the buffer (which
-    // would copy the whole file and touch as much memory again).
-    bytes.resize(std::min<size_t>(static_cast<size_t>(std::max<off_t>(info.st_size, 0)) + 1, cap));
-    size_t got = 0;
-    for (;;) {
-        if (got == bytes.size()) {
-            if (bytes.size() >= cap)
+    // One byte more than the file holds, so that its end shows without growing the buffer.
+    try {
+        bytes.reserve(
+            std::min<size_t>(static_cast<size_t>(std::max<off_t>(info.st_size, 0)) + 1, cap));
+        for (;;) {
+            if (bytes.size() >= std::min(cap, bytes.capacity())) {
+                if (bytes.size() >= cap)
+                    break;
+                // The file grew while it was read.
+                bytes.reserve(std::min(cap, bytes.capacity() * 2));
+            }
+            const size_t room = std::min(cap, bytes.capacity()) - bytes.size();
+            const ssize_t n = ::read(fd, bytes.data() + bytes.size(), room);
+            if (n < 0) {
+                ::close(fd);
+                return std::nullopt;
+            }
+            if (n == 0)
                 break;
-            bytes.resize(std::min(cap, bytes.size() * 2 + 4096));
+            bytes.setSize(bytes.size() + static_cast<size_t>(n));
         }
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        got += static_cast<size_t>(n);
+    } catch (...) {
+        ::close(fd);
+        throw;
     }
     ::close(fd);
-    bytes.resize(got);
     return bytes;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "file/file_bytes.h"
 #include "model/contest_document.h"
 #include "platform/session.h"
 
@@ -27,7 +28,7 @@ std::optional<ReadFailure> parseContest(std::string_view bytes, ContestDocument&
                                         const std::string& today = {});
 
 // Reads the whole file; nothing when it cannot be opened or read as a regular file.
-std::optional<std::string> readWholeFile(const std::string& path);
+std::optional<FileBytes> readWholeFile(const std::string& path);
 
 // Open Contest: an empty file name asks the user for one; a cancelled chooser changes nothing.
 // Shows every refusal and returns whether the contest was read; a file that could not be read
