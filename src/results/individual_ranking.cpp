@@ -46,32 +46,51 @@ int32_t kindValue(ReportKind kind, const ScoreEntry& e) {
     return 0;
 }
 
-IndividualResult totalsOf(const ContestDocument& doc, ReportKind kind,
-                          const std::vector<char>& chosen, int32_t number,
+// What each class counts for in one ranking, looked up once rather than per entry.
+enum ClassCounts : uint8_t {
+    kCountsReasons = 1,          // a reasons class
+    kCountsReasonsPlacings = 2,  // its placing counts in reasonsPlacings
+    kCountsChosen = 4,           // one of the chosen classes
+};
+
+std::vector<uint8_t> classCounts(const ContestDocument& doc, ReportKind kind,
+                                 const std::vector<char>& chosen) {
+    const bool questions = kind == ReportKind::Questions;
+    std::vector<uint8_t> counts(doc.classes.size(), 0);
+    for (size_t c = 0; c < counts.size(); ++c) {
+        const ContestClass& k = doc.classes[c];
+        counts[c] = static_cast<uint8_t>(
+            (k.hasReasons ? kCountsReasons : 0) |
+            ((questions ? k.hasQuestions : k.hasReasons) ? kCountsReasonsPlacings : 0) |
+            (chosen[c] ? kCountsChosen : 0));
+    }
+    return counts;
+}
+
+IndividualResult totalsOf(ReportKind kind, const std::vector<uint8_t>& counts, int32_t number,
                           const ScoreMap& entries) {
-    static const ScoreEntry kNone{};
     IndividualResult r;
     r.number = number;
     const bool questions = kind == ReportKind::Questions;
-    // Entries are visited by index up to their count; an entry can outlive its class, so the
-    // class list is only consulted for indexes it holds.
+    // Only the entries of indexes 0 up to the contestant's count of entries are counted (an
+    // entry can outlive its class, so the class list is only consulted for indexes it holds);
+    // a missing entry would add nothing.
     const auto count = static_cast<int32_t>(std::min<size_t>(entries.size(), INT32_MAX));
-    auto it = entries.begin();
-    for (int32_t c = 0; c < count; ++c) {
-        while (it != entries.end() && it->first < c)
-            ++it;
-        const ScoreEntry& e = (it != entries.end() && it->first == c) ? it->second : kNone;
-        const bool known = static_cast<size_t>(c) < doc.classes.size();
-        const bool hasReasons = known && doc.classes[static_cast<size_t>(c)].hasReasons;
-        const bool hasQuestions = known && doc.classes[static_cast<size_t>(c)].hasQuestions;
-        if (hasReasons)
+    for (const auto& [c, e] : entries) {
+        if (c < 0)
+            continue;
+        if (c >= count)
+            break;
+        const uint8_t flags =
+            static_cast<size_t>(c) < counts.size() ? counts[static_cast<size_t>(c)] : 0;
+        if (flags & kCountsReasons)
             addScore(r.reasonsTotal, e.reasonsScore);
-        if (questions ? hasQuestions : hasReasons)
+        if (flags & kCountsReasonsPlacings)
             addScore(r.reasonsPlacings, e.placingScore);
         addScore(r.overallTotal, e.placingScore);
         addScore(r.overallTotal, e.reasonsScore);
         addScore(r.overallTotal, e.questionsScore);
-        if (known && chosen[static_cast<size_t>(c)]) {
+        if (flags & kCountsChosen) {
             addScore(r.score, kindValue(kind, e));
             addScore(r.chosenReasons, questions ? e.questionsScore : e.reasonsScore);
         }
@@ -83,12 +102,13 @@ IndividualResult totalsOf(const ContestDocument& doc, ReportKind kind,
 
 std::vector<IndividualResult> rankIndividuals(const ContestDocument& doc, ReportKind kind,
                                               const ChosenClasses& chosenClasses) {
-    const std::vector<char> chosen = chosenClassFlags(chosenClasses, doc.classes.size());
+    const std::vector<uint8_t> counts =
+        classCounts(doc, kind, chosenClassFlags(chosenClasses, doc.classes.size()));
 
     std::vector<IndividualResult> results;
     results.reserve(doc.scores.size());
     for (const auto& [number, entries] : doc.scores)
-        results.push_back(totalsOf(doc, kind, chosen, number, entries));
+        results.push_back(totalsOf(kind, counts, number, entries));
 
     const TieRule rule = tieRuleFor(kind, chosenClasses.size(), doc.classes.size());
     std::sort(results.begin(), results.end(),
