@@ -106,9 +106,9 @@ std::optional<std::string> SiteFolder::open(const std::string& target, bool repl
 
     if (saveStepRefused(SaveStep::CreateTemporary))
         return failure();
-    temp_ = makeTemporaryFolder(parent_ + "/." + base_ + ".writing-");
-    if (temp_.empty())
+    if (!scratch_.make(parent_, "." + base_ + ".writing-"))
         return failure();
+    temp_ = scratch_.path();
     // mkdtemp keeps the folder to its owner; a site is meant to be read by others too.
     const mode_t mask = ::umask(0);
     ::umask(mask);

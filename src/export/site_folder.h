@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "export/scratch_folder.h"
+
 namespace scoralis {
 
 class SiteFolder {
@@ -36,6 +38,7 @@ class SiteFolder {
     std::string target_;
     std::string parent_;
     std::string base_;
+    ScratchFolder scratch_;
     std::string temp_;
     bool targetExists_ = false;
 };

@@ -104,13 +104,10 @@ bool StagedFolder::open() {
                         " holds files that are not from an export; it is not replaced.");
     }
 
-    std::string pattern = parentOf(target_) + "/." + baseNameOf(target_) + ".exporting-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (::mkdtemp(name.data()) == nullptr)
+    if (!scratch_.make(parentOf(target_), "." + baseNameOf(target_) + ".exporting-"))
         return fail("Can not write in the folder " + parentOf(target_) + " (" +
                     std::strerror(errno) + ").");
-    staging_.assign(name.data());
+    staging_ = scratch_.path();
     // A private scratch folder, but the finished export gets the permissions of any new folder.
     const mode_t mask = ::umask(0);
     ::umask(mask);

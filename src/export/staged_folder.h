@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "export/scratch_folder.h"
+
 namespace scoralis {
 
 class StagedFolder {
@@ -32,6 +34,7 @@ class StagedFolder {
     std::string target_;
     bool force_;
     bool (*replaceable_)(std::string_view name);
+    ScratchFolder scratch_;
     std::string staging_;
     bool committed_ = false;
     std::string error_;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "export/result_tables.h"
+#include "export/scratch_folder.h"
 #include "export/sheet_names.h"
 #include "export/staged_folder.h"
 #include "export/table_progress.h"
@@ -159,14 +160,11 @@ ExportOutcome exportXlsx(const ContestDocument& doc, const std::string& file,
 
     // The library writes the archive (and its own scratch files) into a private folder beside the
     // target; the finished bytes then replace the target like a saved contest.
-    std::vector<char> name;
-    const std::string pattern = parentOf(file) + "/.workbook-XXXXXX";
-    name.assign(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (::mkdtemp(name.data()) == nullptr)
+    ScratchFolder scratchFolder;
+    if (!scratchFolder.make(parentOf(file), ".workbook-"))
         return {false, "Can not write in the folder " + parentOf(file) + " (" +
                            std::strerror(errno) + ")."};
-    const std::string work(name.data());
+    const std::string& work = scratchFolder.path();
     struct RemoveWork {
         const std::string& path;
         ~RemoveWork() { removeFolderTree(path); }
