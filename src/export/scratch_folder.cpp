@@ -6,9 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <ctime>
+#include <string_view>
 #include <vector>
 
 #include "export/staged_folder.h"

@@ -67,10 +67,15 @@ TEST(RankIndividuals, EntriesAreVisitedByIndexUpToTheirCount) {
     addContestant(doc, 102, "Bob", false);
     setScores(doc, 102, 0, 10, 20);
     setScores(doc, 102, 5, 50, 50, 50);
+    // A negative index is never visited, but it counts towards the number of indexes visited.
+    addContestant(doc, 103, "Cy", false);
+    setScores(doc, 103, -1, 70, 70, 70);
+    setScores(doc, 103, 1, 5);
     const auto results = rankIndividuals(doc, ReportKind::Overall, {0, 1});
-    ASSERT_EQ(results.size(), 2u);
+    ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[0], (IndividualResult{101, 115, 45, 40, 150, 45}));
     EXPECT_EQ(results[1], (IndividualResult{102, 30, 20, 10, 30, 20}));
+    EXPECT_EQ(results[2], (IndividualResult{103, 5, 0, 0, 5, 0}));
 }
 
 TEST(RankIndividuals, EveryContestantOfTheScoreMapGetsARecord) {
