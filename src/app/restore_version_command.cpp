@@ -65,7 +65,8 @@ bool restorePreviousVersionCommand(QWidget* parent, Session& session) {
     const auto chosen = askForVersion(parent, lines);
     if (!chosen || *chosen < 0 || static_cast<size_t>(*chosen) >= versions.size())
         return false;
-    return restorePreviousVersion(session, static_cast<size_t>(*chosen) + 1);
+    // The file listed, even if a save elsewhere has kept another version meanwhile.
+    return restoreVersionFile(session, versions[static_cast<size_t>(*chosen)].path);
 }
 
 }  // namespace scoralis

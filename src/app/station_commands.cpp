@@ -27,13 +27,8 @@ QString fileNameOf(const std::string& path) {
     return fromPath(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
-// Text that came in as bytes of the contest's code page, or as a file name.
-QString shown(const std::string& bytes) {
-    return fromCodePage(bytes);
-}
-
 void saveAndTell(Session& session, const std::string& summary) {
-    if (saveContest(session, session.currentPath.empty()))
+    if (saveContestAsNeeded(session))
         session.messages.show(summary, "Information", MessageButtons::Ok, MessageAnswer::Ok);
 }
 
@@ -56,9 +51,9 @@ bool importScoresCommand(QWidget* owner, Session& session) {
         [&](int choice) {
             plan = planScoreImport(session.document, *bytes, choice == 1);
             StationPreviewDialog::Preview preview;
-            preview.counts = fileNameOf(*path) + ": " + shown(importSummary(plan));
+            preview.counts = fileNameOf(*path) + ": " + fromCodePage(importSummary(plan));
             for (const RefusedRow& row : plan.refused)
-                preview.rows.push_back({QString::number(row.line), shown(row.reason)});
+                preview.rows.push_back({QString::number(row.line), fromCodePage(row.reason)});
             preview.applicable = plan.accepted();
             return preview;
         });
@@ -82,13 +77,12 @@ bool mergeStationsCommand(QWidget* owner, Session& session) {
         const auto bytes = readWholeFile(paths[i]);
         const auto failure = bytes ? parseContest(*bytes, stations[i])
                                    : std::optional<ReadFailure>({"cannot be read", ""});
-        const std::string name = fileNameOf(paths[i]).toStdString();
         if (failure) {
-            refused.push_back({fromPath(paths[i]), shown(failure->text)});
+            refused.push_back({fromPath(paths[i]), fromCodePage(failure->text)});
             continue;
         }
         if (const auto difference = firstSetupDifference(session.document, stations[i]))
-            refused.push_back({fromPath(paths[i]), shown(*difference)});
+            refused.push_back({fromPath(paths[i]), fromCodePage(*difference)});
         files.push_back({fromPath(paths[i]).toStdString(), &stations[i]});
     }
     QStringList choices = {"None"};
@@ -111,13 +105,13 @@ bool mergeStationsCommand(QWidget* owner, Session& session) {
             if (choice > 0)
                 preferred = static_cast<size_t>(choice - 1);
             plan = planMerge(files, preferred);
-            preview.counts = shown(mergeSummary(files.size() - 1, plan));
+            preview.counts = fromCodePage(mergeSummary(files.size() - 1, plan));
             for (const MergeConflict& conflict : plan.conflicts) {
                 const std::string text = conflictText(files, conflict);
                 const size_t colon = text.find(':');
                 QString state = conflict.resolved ? " (preferred file taken)" : "";
-                preview.rows.push_back(
-                    {shown(text.substr(0, colon)), shown(text.substr(colon + 2)) + state});
+                preview.rows.push_back({fromCodePage(text.substr(0, colon)),
+                                        fromCodePage(text.substr(colon + 2)) + state});
             }
             preview.applicable = plan.accepted();
             return preview;

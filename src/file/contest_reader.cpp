@@ -26,7 +26,6 @@ namespace {
 // A contest file larger than this is not a contest file.
 constexpr size_t kMaxFileBytes = size_t{512} << 20;
 // Bounds that keep what a file can make the program build in proportion to the file.
-constexpr int32_t kMaxReasonsGroups = kMostReasonsGroups;  // as many as Setup Contest allows
 constexpr int64_t kReasonsCellsBase = 4000000;
 // Some reports print a line per class for every class (the rounds) or for every team.
 constexpr int64_t kClassGridBase = 4000000;
@@ -155,7 +154,7 @@ class Reader {
             throw Corrupt{};
         if (s.totalNumPerTeam > kMostTeamSlots)
             throw Corrupt{};
-        if (s.numReasonsGroups > kMaxReasonsGroups)
+        if (s.numReasonsGroups > kMostReasonsGroups)  // as many as Setup Contest allows
             throw Corrupt{};
     }
 

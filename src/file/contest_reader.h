@@ -27,6 +27,9 @@ struct ReadFailure {
 std::optional<ReadFailure> parseContest(std::string_view bytes, ContestDocument& doc,
                                         const std::string& today = {});
 
+// The date for a read whose reset contest nobody sees (a written file carries its own date).
+inline constexpr const char* kAnyResetDate = "January 01, 2000";
+
 // Reads the whole file; nothing when it cannot be opened or read as a regular file.
 std::optional<FileBytes> readWholeFile(const std::string& path);
 

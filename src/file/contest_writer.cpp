@@ -7,6 +7,7 @@
 #include "file/atomic_file.h"
 #include "file/contest_format.h"
 #include "file/contest_reader.h"
+#include "file/file_text.h"
 #include "file/save_verification.h"
 #include "versions/previous_versions.h"
 
@@ -182,8 +183,7 @@ std::string formatContest(ContestDocument& doc) {
         out.raw(cls.hasQuestions ? "Yes\t" : "No\t");
         // The letter is one character of its own field; one that the format cannot carry
         // (tab, line break, NUL) is written as a blank, which reads back as no placing.
-        const char letter = cls.officialPlacing;
-        out.ch(letter == '\t' || letter == '\r' || letter == '\n' || letter == '\0' ? ' ' : letter);
+        out.ch(fileLetter(cls.officialPlacing));
         out.tab();
         out.num(cls.cuts.cut1);
         out.ch(',');
@@ -255,10 +255,7 @@ std::string formatContest(ContestDocument& doc) {
             out.chUnchecked('\t');
             out.numUnchecked(classIndex);
             out.chUnchecked('\t');
-            const char letter = entry->placingLetter;
-            out.chUnchecked(letter == '\t' || letter == '\r' || letter == '\n' || letter == '\0'
-                                ? ' '
-                                : letter);
+            out.chUnchecked(fileLetter(entry->placingLetter));
             out.chUnchecked('\t');
             out.numUnchecked(entry->placingScore);
             out.chUnchecked('\t');
@@ -297,9 +294,8 @@ bool saveContest(Session& session, bool askForName) {
         return false;
     }
     KeptVersion kept;
-    const ReplaceResult result =
-        replaceFileSafely(path, bytes,
-                          [&](const std::string& target) { kept = keepPreviousVersion(target); });
+    const ReplaceResult result = replaceFileSafely(
+        path, bytes, [&](const std::string& target) { kept = keepPreviousVersion(target); });
     if (result.outcome != ReplaceOutcome::Replaced) {
         dropKeptVersion(kept);
         session.messages.show(result.outcome == ReplaceOutcome::FolderNotWritable

@@ -7,8 +7,7 @@ namespace scoralis {
 
 bool readsBackAsWritten(std::string_view bytes) {
     ContestDocument again;
-    // Any date: a written file always carries its own.
-    if (parseContest(bytes, again, "January 01, 2000"))
+    if (parseContest(bytes, again, kAnyResetDate))
         return false;
     return formatContest(again) == bytes;
 }

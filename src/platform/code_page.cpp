@@ -1,6 +1,7 @@
 #include "platform/code_page.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace scoralis {
 
@@ -26,7 +27,8 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-char fromCodePoint(char32_t cp) {
+// The Windows-1252 byte of a character; nothing for a character the code page lacks.
+std::optional<char> heldByte(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
         return static_cast<char>(cp);
     for (int i = 0; i < 32; ++i) {
@@ -34,7 +36,7 @@ char fromCodePoint(char32_t cp) {
         if (mapped == cp)
             return static_cast<char>(0x80 + i);
     }
-    return '?';
+    return std::nullopt;
 }
 
 }  // namespace
@@ -76,7 +78,7 @@ std::string utf8ToWindows1252(std::string_view utf8) {
             ++i;
             continue;
         }
-        out.push_back(fromCodePoint(cp));
+        out.push_back(heldByte(cp).value_or('?'));
         i += static_cast<size_t>(length);
     }
     return out;
@@ -106,17 +108,6 @@ std::optional<char32_t> decodeUtf8(std::string_view utf8, size_t& i) {
         return std::nullopt;
     i += length;
     return cp;
-}
-
-std::optional<char> heldByte(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
-        return static_cast<char>(cp);
-    for (int i = 0; i < 32; ++i) {
-        const char32_t mapped = kHigh[i] ? kHigh[i] : static_cast<char32_t>(0x80 + i);
-        if (mapped == cp)
-            return static_cast<char>(0x80 + i);
-    }
-    return std::nullopt;
 }
 
 }  // namespace

@@ -13,8 +13,6 @@ struct CsvRecord {
     size_t line = 0;  // the line the record starts on, from 1
     std::vector<std::string> fields;
     bool unclosedQuote = false;  // the text ended inside a quoted field
-    // True for a line holding nothing at all, which a spreadsheet often leaves at the end.
-    bool blank() const { return fields.size() == 1 && fields[0].empty() && !unclosedQuote; }
 };
 
 // The UTF-8 byte order mark, which some programs put before the header row.

@@ -172,7 +172,7 @@ VersionSummary summariseVersion(const std::string& versionPath) {
     if (!bytes)
         return summary;
     ContestDocument doc;
-    if (parseContest(*bytes, doc, "January 01, 2000"))
+    if (parseContest(*bytes, doc, kAnyResetDate))
         return summary;
     summary.readable = true;
     summary.teams = doc.teams.size();

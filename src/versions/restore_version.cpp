@@ -7,14 +7,19 @@
 namespace scoralis {
 
 bool restorePreviousVersion(Session& session, size_t number) {
-    const auto versions = listPreviousVersions(session.currentPath);
-    if (session.currentPath.empty() || number < 1 || number > versions.size()) {
+    const auto versions = session.currentPath.empty() ? std::vector<PreviousVersion>{}
+                                                      : listPreviousVersions(session.currentPath);
+    if (number < 1 || number > versions.size()) {
         session.messages.show(
             "There is no previous version " + std::to_string(number) + " of this contest.",
             "Error");
         return false;
     }
-    const auto bytes = readWholeFile(versions[number - 1].path);
+    return restoreVersionFile(session, versions[number - 1].path);
+}
+
+bool restoreVersionFile(Session& session, const std::string& versionPath) {
+    const auto bytes = readWholeFile(versionPath);
     ContestDocument restored;
     const auto failure =
         bytes ? parseContest(*bytes, restored)
