@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <algorithm>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -326,23 +327,19 @@ void registerAll() {
             (std::string("export-html/") + size.name).c_str(),
             [sz](benchmark::State& state) {
                 const Fixture& f = fixture(*sz);
-                const std::filesystem::path folder =
-                    std::filesystem::temp_directory_path() /
-                    ("scoralis-bench-site-" + std::to_string(::getpid()));
-                uintmax_t bytes = 0;
+                const std::string folder = scratchFolder() + "/site";
+                double megabytes = 0;
                 for (auto _ : state) {
-                    if (!exportHtmlSite(f.doc, folder.string(), false).ok)
+                    if (!exportHtmlSite(f.doc, folder, false).ok)
                         state.SkipWithError("the site could not be written");
                     state.PauseTiming();
-                    bytes = 0;
-                    for (const auto& page : std::filesystem::directory_iterator(folder))
-                        bytes += page.file_size();
+                    megabytes = folderMegabytes(folder);
                     std::filesystem::remove_all(folder);
                     state.ResumeTiming();
                 }
                 state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                                        static_cast<int64_t>(bytes));
-                setCounters(state, 0, static_cast<double>(bytes) / 1e6, 0);
+                                        std::llround(megabytes * 1e6));
+                setCounters(state, 0, megabytes, 0);
             })
             ->Unit(benchmark::kMillisecond);
     }

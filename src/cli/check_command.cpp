@@ -10,21 +10,6 @@ namespace scoralis::cli {
 
 namespace {
 
-// CONTEST.scl and nothing else.
-CLI::App* addContestCommand(CLI::App& app, const std::string& name, const std::string& description,
-                            const std::function<int(const std::string&)>& run) {
-    auto path = std::make_shared<std::string>();
-    CLI::App* command =
-        addCommand(app, name, description, usageWithReason("scoralis-cli " + name + " CONTEST.scl"),
-                   [path, run](CLI::App& self) {
-                       if (path->empty() || !self.remaining().empty())
-                           return usageOf(self);
-                       return run(*path);
-                   });
-    command->add_option("CONTEST", *path, "the contest file (.scl)");
-    return command;
-}
-
 int check(const std::string& path) {
     CliSession cli;
     if (!cli.open(path))

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include <map>
+#include <memory>
 
 #include "cli/commands.h"
 
@@ -42,6 +43,10 @@ UsageText usageWithReason(std::string synopsis) {
     };
 }
 
+UsageText usageIgnoringReason(std::string synopsis) {
+    return [synopsis](const std::string&) { return synopsis; };
+}
+
 CLI::App* addCommand(CLI::App& parent, const std::string& name, const std::string& description,
                      UsageText usageText, std::function<int(CLI::App&)> run) {
     CLI::App* command = parent.add_subcommand(name, description);
@@ -55,6 +60,21 @@ CLI::App* addCommand(CLI::App& parent, const std::string& name, const std::strin
         if (const int code = run(*command); code != 0)
             throw CLI::RuntimeError(code);
     });
+    return command;
+}
+
+CLI::App* addContestCommand(CLI::App& parent, const std::string& name,
+                            const std::string& description,
+                            const std::function<int(const std::string&)>& run) {
+    auto path = std::make_shared<std::string>();
+    CLI::App* command = addCommand(parent, name, description,
+                                   usageWithReason("scoralis-cli " + name + " CONTEST.scl"),
+                                   [path, run](CLI::App& self) {
+                                       if (path->empty() || !self.remaining().empty())
+                                           return usageOf(self);
+                                       return run(*path);
+                                   });
+    command->add_option("CONTEST", *path, "the contest file (.scl)");
     return command;
 }
 

@@ -29,11 +29,20 @@ using UsageText = std::function<std::string(const std::string& reason)>;
 // Usage text of the common shape: `synopsis`, then " (reason)" when there is one.
 UsageText usageWithReason(std::string synopsis);
 
+// Usage text that is always `synopsis`, whatever the parser's reason.
+UsageText usageIgnoringReason(std::string synopsis);
+
 // Makes the subcommand `name` under `parent`. Its arguments are declared on the returned app;
 // anything the parser does not know is left in remaining() for `run` to judge, so each command
 // keeps its own usage messages. `run` returns the exit code.
 CLI::App* addCommand(CLI::App& parent, const std::string& name, const std::string& description,
                      UsageText usageText, std::function<int(CLI::App&)> run);
+
+// A command taking CONTEST.scl and nothing else: "scoralis-cli NAME CONTEST.scl" is its usage,
+// and `run` is given the path.
+CLI::App* addContestCommand(CLI::App& parent, const std::string& name,
+                            const std::string& description,
+                            const std::function<int(const std::string&)>& run);
 
 // Prints "usage: " + usageText(reason) for the command `app` on standard error; returns 2.
 int usageOf(const CLI::App& app, const std::string& reason = {});

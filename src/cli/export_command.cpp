@@ -22,13 +22,10 @@ struct ExportLine {
     bool force = false;
 };
 
-int exportResults(const ExportLine& line) {
-    const std::optional<ExportFormat> format = exportFormatNamed(line.format);
-    if (!format)
-        return usage(std::string(kExportUsage) + " (unknown format \"" + line.format + "\")");
+int exportResults(const ExportLine& line, ExportFormat format) {
     // A workbook replaces one file; like the folders, an existing one only when asked to.
     struct stat existing {};
-    if (!exportWritesFolder(*format) && !line.force && ::stat(line.out.c_str(), &existing) == 0) {
+    if (!exportWritesFolder(format) && !line.force && ::stat(line.out.c_str(), &existing) == 0) {
         std::fprintf(stderr, "%s exists; --force replaces it.\n", line.out.c_str());
         return 1;
     }
@@ -36,7 +33,7 @@ int exportResults(const ExportLine& line) {
     CliSession cli;
     if (!cli.open(line.contest))
         return 1;
-    const ExportOutcome outcome = writeExport(cli.document, *format, line.out, line.force);
+    const ExportOutcome outcome = writeExport(cli.document, format, line.out, line.force);
     if (!outcome.ok) {
         std::fprintf(stderr, "%s\n", outcome.message.c_str());
         return 1;
@@ -58,7 +55,10 @@ void addExportCommand(CLI::App& app) {
             if (line->format.empty() || line->contest.empty() || line->out.empty() ||
                 !self.remaining().empty())
                 return usageOf(self);
-            return exportResults(*line);
+            const std::optional<ExportFormat> format = exportFormatNamed(line->format);
+            if (!format)
+                return usageOf(self, "unknown format \"" + line->format + "\"");
+            return exportResults(*line, *format);
         });
     command->add_option("FORMAT", line->format, "html, csv or xlsx");
     command->add_option("CONTEST", line->contest, "the contest file (.scl)");

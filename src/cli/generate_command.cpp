@@ -38,22 +38,21 @@ struct GenerateLine {
 
 void addGenerateReasonsOrderCommand(CLI::App& app) {
     auto line = std::make_shared<GenerateLine>();
-    CLI::App* command = addCommand(
-        app, "generate-reasons-order", "deal the reasons order, save, show it",
-        [](const std::string&) { return std::string(kGenerateUsage); },
-        [line](CLI::App& self) {
-            if (line->path.empty() || !self.remaining().empty())
-                return usageOf(self);
-            std::optional<uint64_t> seed;
-            if (line->seedGiven->count() > 0) {
-                const auto value = parseWholeNumber(line->seed);
-                if (!value || *value < 0)
-                    return usage(std::string(kGenerateUsage) +
-                                 " (--seed must be a whole number from 0)");
-                seed = static_cast<uint64_t>(*value);
-            }
-            return generate(line->path, seed);
-        });
+    CLI::App* command =
+        addCommand(app, "generate-reasons-order", "deal the reasons order, save, show it",
+                   usageIgnoringReason(kGenerateUsage), [line](CLI::App& self) {
+                       if (line->path.empty() || !self.remaining().empty())
+                           return usageOf(self);
+                       std::optional<uint64_t> seed;
+                       if (line->seedGiven->count() > 0) {
+                           const auto value = parseWholeNumber(line->seed);
+                           if (!value || *value < 0)
+                               return usage(std::string(kGenerateUsage) +
+                                            " (--seed must be a whole number from 0)");
+                           seed = static_cast<uint64_t>(*value);
+                       }
+                       return generate(line->path, seed);
+                   });
     command->add_option("CONTEST", line->path, "the contest file (.scl)");
     // Given twice, the parser refuses it, and the command shows its usage.
     line->seedGiven =

@@ -7,6 +7,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "platform/huge_page_heap.h"
+#include "platform/report_invocation.h"
 #include "reports/report_catalog.h"
 #include "version.h"
 
@@ -19,9 +20,7 @@ using namespace scoralis::cli;
 std::string reportList() {
     std::string text = "reports (scoralis-cli report REPORT --help shows one):\n";
     for (const auto& entry : reportCatalog().entries()) {
-        std::string line = "  " + entry.name;
-        for (const auto& option : entry.options)
-            line += " [" + option.name + (option.takesValue ? " " + option.help : "") + "]";
+        const std::string line = "  " + reportOptionsUsage(entry);
         char row[512];
         std::snprintf(row, sizeof row, "%-60s %s\n", line.c_str(), entry.title.c_str());
         text += row;

@@ -25,23 +25,18 @@ std::string pagesUsage(const ReportEntry* entry, const std::string& reason) {
 }
 
 int runPages(ReportCall& call) {
-    const std::string* lines = call.options.value("--lines-per-page");
+    const std::string* lines = call.extra.value("--lines-per-page");
     const auto linesPerPage = lines ? parseWholeNumber(*lines) : std::nullopt;
     if (!linesPerPage || *linesPerPage < 1 || *linesPerPage > kMostLinesPerPage)
         return usage(pagesUsage(&call.entry, "--lines-per-page must be 1 to 10000"));
-    const bool small = call.options.flags.count("--small") > 0;
-    const std::string* given = call.options.value("--printed-at");
+    const bool small = call.extra.flags.count("--small") > 0;
+    const std::string* given = call.extra.value("--printed-at");
     const std::string printedAt = given ? *given : printedAtNow();
-    ReportArgs reportOptions = call.options;
-    for (const auto& option : kPageOptions) {
-        reportOptions.values.erase(option.name);
-        reportOptions.flags.erase(option.name);
-    }
 
     CliSession cli;
     if (!cli.open(call.contestPath))
         return 1;
-    if (auto error = call.entry.run(cli.document, reportOptions, cli.report))
+    if (auto error = call.entry.run(cli.document, call.options, cli.report))
         return usage(pagesUsage(&call.entry, *error));
     const auto& settings = cli.document.settings;
     const PrintHeading heading{settings.contestName, settings.contestDate, settings.divisionName,

@@ -11,17 +11,35 @@ namespace {
 struct ParsedReport {
     std::string contestPath;
     std::map<std::string, std::string> values;
-    std::map<std::string, CLI::Option*> options;
+    std::map<std::string, CLI::Option*> options;       // the report's own
+    std::map<std::string, CLI::Option*> extraOptions;  // the command's
 };
 
-void declareOption(CLI::App& app, const ReportOption& option, ParsedReport& parsed) {
+void declareOption(CLI::App& app, const ReportOption& option, ParsedReport& parsed,
+                   std::map<std::string, CLI::Option*>& declaredIn) {
     CLI::Option* declared = option.takesValue
                                 ? app.add_option(option.name, parsed.values[option.name])
                                       ->type_name(option.help)
                                       // Given twice, the last one counts.
                                       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
                                 : app.add_flag(option.name);
-    parsed.options[option.name] = declared;
+    declaredIn[option.name] = declared;
+}
+
+// The options of `declared` given on the command line, with their values.
+ReportArgs givenOptions(const std::map<std::string, CLI::Option*>& declared,
+                        const ParsedReport& parsed) {
+    ReportArgs args;
+    for (const auto& [name, option] : declared) {
+        if (option->count() == 0)
+            continue;
+        const auto value = parsed.values.find(name);
+        if (value != parsed.values.end())
+            args.values[name] = value->second;
+        else
+            args.flags.insert(name);
+    }
+    return args;
 }
 
 }  // namespace
@@ -55,24 +73,16 @@ void addReportSubcommands(CLI::App& parent, const std::string& command,
                 }
                 if (parsed->contestPath.empty())
                     return usageOf(self);
-                ReportArgs args;
-                for (const auto& [name, option] : parsed->options) {
-                    if (option->count() == 0)
-                        continue;
-                    const auto value = parsed->values.find(name);
-                    if (value != parsed->values.end())
-                        args.values[name] = value->second;
-                    else
-                        args.flags.insert(name);
-                }
-                ReportCall call{*found, parsed->contestPath, args};
+                ReportArgs args = givenOptions(parsed->options, *parsed);
+                ReportArgs extra = givenOptions(parsed->extraOptions, *parsed);
+                ReportCall call{*found, parsed->contestPath, args, extra};
                 return (*shared)(call);
             });
         sub->add_option("CONTEST", parsed->contestPath, "the contest file (.scl)");
         for (const auto& option : entry.options)
-            declareOption(*sub, option, *parsed);
+            declareOption(*sub, option, *parsed, parsed->options);
         for (const auto& option : extraOptions)
-            declareOption(*sub, option, *parsed);
+            declareOption(*sub, option, *parsed, parsed->extraOptions);
     }
 }
 

@@ -14,7 +14,8 @@ namespace scoralis::cli {
 struct ReportCall {
     const ReportEntry& entry;
     const std::string& contestPath;
-    ReportArgs& options;  // the report's own options and the command's extra ones
+    ReportArgs& options;  // the report's own options
+    ReportArgs& extra;    // the command's extra ones
 };
 
 // `usageFor(nullptr, reason)` is the command's usage before a report is named.

@@ -131,8 +131,7 @@ void addImportScoresCommand(CLI::App& app) {
     auto line = std::make_shared<ImportLine>();
     CLI::App* command = addCommand(
         app, "import-scores", "store the scores of a CSV file, all or nothing",
-        [](const std::string&) { return std::string(kImportUsage); },
-        [line](CLI::App& self) {
+        usageIgnoringReason(kImportUsage), [line](CLI::App& self) {
             if (line->contest.empty() || line->scores.empty() || !self.remaining().empty() ||
                 line->dryRunGiven->count() > 1 || line->replaceGiven->count() > 1)
                 return usageOf(self);
@@ -150,14 +149,13 @@ void addImportScoresCommand(CLI::App& app) {
 
 void addMergeCommand(CLI::App& app) {
     auto line = std::make_shared<MergeLine>();
-    CLI::App* command = addCommand(
-        app, "merge", "merge the scores keyed at several data-entry stations",
-        [](const std::string&) { return std::string(kMergeUsage); },
-        [line](CLI::App& self) {
-            if (line->files.size() < 2 || line->out.empty() || !self.remaining().empty())
-                return usageOf(self);
-            return merge(line->files, line->out, line->prefer);
-        });
+    CLI::App* command =
+        addCommand(app, "merge", "merge the scores keyed at several data-entry stations",
+                   usageIgnoringReason(kMergeUsage), [line](CLI::App& self) {
+                       if (line->files.size() < 2 || line->out.empty() || !self.remaining().empty())
+                           return usageOf(self);
+                       return merge(line->files, line->out, line->prefer);
+                   });
     command->add_option("FILES", line->files, "the base contest file, then the station files");
     command->add_option("--out", line->out, "the merged contest file (may be the base)")
         ->type_name("MERGED.scl");

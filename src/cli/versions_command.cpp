@@ -11,7 +11,6 @@ namespace scoralis::cli {
 
 namespace {
 
-constexpr const char* kVersionsUsage = "scoralis-cli versions CONTEST.scl";
 constexpr const char* kRestoreUsage = "scoralis-cli restore CONTEST.scl N";
 
 int listVersions(const std::string& path) {
@@ -45,15 +44,9 @@ struct RestoreLine {
 }  // namespace
 
 void addVersionsCommand(CLI::App& app) {
-    auto path = std::make_shared<std::string>();
-    CLI::App* command = addCommand(
-        app, "versions", "list the previous versions kept of a contest file, the newest first",
-        usageWithReason(kVersionsUsage), [path](CLI::App& self) {
-            if (path->empty() || !self.remaining().empty())
-                return usageOf(self);
-            return listVersions(*path);
-        });
-    command->add_option("CONTEST", *path, "the contest file (.scl)");
+    addContestCommand(app, "versions",
+                      "list the previous versions kept of a contest file, the newest first",
+                      listVersions);
 }
 
 void addRestoreCommand(CLI::App& app) {
@@ -65,7 +58,7 @@ void addRestoreCommand(CLI::App& app) {
                 return usageOf(self);
             const auto number = parseWholeNumber(line->number);
             if (!number || *number < 1)
-                return usage(std::string(kRestoreUsage) + " (N must be a whole number from 1)");
+                return usageOf(self, "N must be a whole number from 1");
             return restore(line->path, static_cast<size_t>(*number));
         });
     command->add_option("CONTEST", line->path, "the contest file (.scl)");

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <vector>
 
-#include "file/contest_limits.h"
 #include "file/contest_writer.h"
 #include "file/file_text.h"
 #include "reasons/reasons_order.h"

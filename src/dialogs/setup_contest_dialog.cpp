@@ -203,9 +203,7 @@ void SetupContestDialog::done(DialogHost& host) {
     // contest file would not open again.
     const auto& contestants = session_.document.contestants;
     if (!contestants.empty()) {
-        ContestSettings moved = session_.document.settings;
-        moved.startNum = typed.startNum;
-        if (!numberWithinSpan(moved, contestants.rbegin()->first)) {
+        if (!numberWithinSpan(typed, contestants.rbegin()->first)) {
             host.message(numberTooFarMessage(contestants.rbegin()->first, typed.startNum), "Error");
             host.focus(kStartNum);
             return;

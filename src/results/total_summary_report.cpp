@@ -188,15 +188,16 @@ const char* percentageBlank(Variant v) {
     return "           ";
 }
 
-// The row and average cell of a category subtotal.
-void addSubtotalCell(std::string& line, Variant v, const Scores& s) {
-    addNumber(line, s.p, 3);
+// The parts the variant shows, `width` wide (3 in a category subtotal, 4 in the overall cell),
+// then the total; the caller adds the ending ('|' after a subtotal, a line break after the
+// member row's and team line's overall cell, none after the average row's).
+void addTotalsCells(std::string& line, Variant v, const Scores& s, int width) {
+    addNumber(line, s.p, width);
     if (v == Variant::Full || v == Variant::Reasons)
-        addNumber(line, s.r, 3);
+        addNumber(line, s.r, width);
     if (v == Variant::Full || v == Variant::Questions)
-        addNumber(line, s.q, 3);
+        addNumber(line, s.q, width);
     addNumber(line, s.total(), 5);
-    line += '|';
 }
 
 void addTeamSubtotalCell(std::string& line, Variant v, const Scores& s) {
@@ -241,18 +242,6 @@ const char* overallLabelRule(Variant v) {
             break;
     }
     return " ---- -----\n";
-}
-
-// The member row and team line end with a line break; the average row does not.
-void addOverallCell(std::string& line, Variant v, const Scores& s, bool endLine) {
-    addNumber(line, s.p, 4);
-    if (v == Variant::Full || v == Variant::Reasons)
-        addNumber(line, s.r, 4);
-    if (v == Variant::Full || v == Variant::Questions)
-        addNumber(line, s.q, 4);
-    addNumber(line, s.total(), 5);
-    if (endLine)
-        line += '\n';
 }
 
 Scores scoresOf(const ScoreEntry& e) {
@@ -367,11 +356,13 @@ void appendTeam(const ContestDocument& doc, const Groups& groups, const std::str
                 countHigh(s.r, st.fifties.r, st.fortyFives.r, st.forties.r);
                 countHigh(s.q, st.fifties.q, st.fortyFives.q, st.forties.q);
             }
-            addSubtotalCell(row, group.variant, category);
+            addTotalsCells(row, group.variant, category, 3);
+            row += '|';
             overall.add(category);
             teamCategories[g].add(category);
         }
-        addOverallCell(row, groups.overall, overall, true);
+        addTotalsCells(row, groups.overall, overall, 4);
+        row += '\n';
         report.append(row);
         teamOverall.add(overall);
     }
@@ -385,7 +376,8 @@ void appendTeam(const ContestDocument& doc, const Groups& groups, const std::str
             row += headingPad(doc.classes[c]);
         addTeamSubtotalCell(row, group.variant, teamCategories[g]);
     }
-    addOverallCell(row, groups.overall, teamOverall, true);
+    addTotalsCells(row, groups.overall, teamOverall, 4);
+    row += '\n';
     report.append(row);
     report.append("\n");
 }
@@ -429,13 +421,14 @@ void appendStatistics(const ContestDocument& doc, const Groups& groups, const st
             addScoreCell(forties, cls, percentages(st.forties));
             category.add(avg);
         }
-        addSubtotalCell(averages, group.variant, category);
+        addTotalsCells(averages, group.variant, category, 3);
+        averages += '|';
         fifties += percentageBlank(group.variant);
         fortyFives += percentageBlank(group.variant);
         forties += percentageBlank(group.variant);
         overall.add(category);
     }
-    addOverallCell(averages, groups.overall, overall, false);
+    addTotalsCells(averages, groups.overall, overall, 4);
 
     report.append(averages + "\n" + fifties + "\n" + fortyFives + "\n" + forties + "\n" + kRule +
                   "\n");

@@ -164,12 +164,6 @@ TEST_F(EditContestants, CloseBoxSavesToo) {
     EXPECT_EQ(fake.currentPath, "");
 }
 
-}  // namespace
-}  // namespace scoralis
-
-namespace scoralis {
-namespace {
-
 // A pasted or scripted tab or line break cannot stand in a name of the file: the name is stored
 // with a blank in its place, so the list, the document and the file agree.
 TEST_F(EditContestants, ANameIsStoredAsTheFileWritesIt) {
