@@ -11,7 +11,6 @@
 #include "app/qt_dialog_host.h"
 #include "app/qt_text.h"
 #include "dialogs/dialog_catalog.h"
-#include "file/contest_reader.h"
 #include "platform/unattended_services.h"
 
 namespace scoralis {
@@ -104,20 +103,15 @@ int runScreenshotCommand(const std::vector<std::string>& args) {
         std::fprintf(stderr, "%s: no such dialog\n", args[0].c_str());
         return 2;
     }
-    ContestDocument document;
-    resetToDefaults(document);
-    ReportText report;
-    std::string currentPath;
-    StderrMessages messages;
-    QueuedFileChooser files;
-    Session session{document, report, currentPath, messages, files};
-    if (!readContest(session, args[1]))
+    UnattendedSession unattended;
+    if (!unattended.open(args[1]))
         return 1;
-    currentPath.clear();  // whatever the command does after, the contest file stays as it is
+    // Whatever the command does after, the contest file stays as it is.
+    unattended.currentPath.clear();
     bool saved = false;
     LookingRunner runner(
         [&](QtDialogHost& host) { saved = host.window()->grab().save(fromPath(args[2]), "PNG"); });
-    command->run(session, runner);
+    command->run(unattended.session, runner);
     if (!runner.ran()) {
         std::fprintf(stderr, "%s: the dialog did not open with this contest\n", args[0].c_str());
         return 1;

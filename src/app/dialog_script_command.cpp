@@ -7,7 +7,6 @@
 
 #include "app/qt_dialog_actions.h"
 #include "app/qt_dialog_host.h"
-#include "app/qt_file_chooser.h"
 #include "app/qt_message_boxes.h"
 #include "script/dialog_script_run.h"
 
@@ -15,25 +14,21 @@ namespace scoralis {
 
 namespace {
 
-// The shell's own message boxes and choosers, their hooks answered by the script.
+// The real dialogs, the script answering the session's message boxes and choosers; the message
+// boxes a dialog's window puts up are handed to it through their hook.
 class QtScriptShell : public ScriptShell, public DialogRunner {
   public:
     explicit QtScriptShell(ScriptPlayer& player) : player_(player) {
         messageBoxHook().arm();
         messageBoxHook().answerer = &player;
-        fileChooserHook().arm();
-        fileChooserHook().answerer = &player;
     }
-    ~QtScriptShell() override {
-        messageBoxHook() = {};
-        fileChooserHook() = {};
-    }
+    ~QtScriptShell() override { messageBoxHook() = {}; }
     QtScriptShell(const QtScriptShell&) = delete;
     QtScriptShell& operator=(const QtScriptShell&) = delete;
 
     DialogRunner& runner() override { return *this; }
-    MessageBoxes& messages() override { return messages_; }
-    FileChooser& files() override { return files_; }
+    MessageBoxes& messages() override { return player_; }
+    FileChooser& files() override { return player_; }
 
     int run(const DialogTemplate& dialogTemplate, Dialog& dialog) override {
         if (player_.failed())
@@ -55,8 +50,6 @@ class QtScriptShell : public ScriptShell, public DialogRunner {
 
   private:
     ScriptPlayer& player_;
-    QtMessageBoxes messages_{nullptr};
-    QtFileChooser files_{nullptr};
 };
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The desktop program's entry point.
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/dialog_picture_commands.h"
 #include "app/dialog_script_command.h"
@@ -37,23 +40,15 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Scoralis");
     scoralis::initShellResources();
     QApplication::setWindowIcon(QIcon(":/scoralis/icon-large.png"));
-    if (printCommand) {
-        std::vector<std::string> args;
-        for (int i = 2; i < argc; ++i)
-            args.emplace_back(argv[i]);
+    // The command's words after its name, once Qt has taken its own options out.
+    const std::vector<std::string> args(argv + std::min(argc, 2), argv + argc);
+    if (printCommand)
         return scoralis::runPrintCommand(args);
-    }
-    if (dialogCommand) {
-        std::vector<std::string> args;
-        for (int i = 2; i < argc; ++i)
-            args.emplace_back(argv[i]);
+    if (dialogCommand)
         return scoralis::runDialogScriptCommand(args);
-    }
-    if (pictureCommand) {
-        const std::vector<std::string> args(argv + 2, argv + argc);
+    if (pictureCommand)
         return std::strcmp(argv[1], "layout") == 0 ? scoralis::runLayoutCommand(args)
                                                    : scoralis::runScreenshotCommand(args);
-    }
 
     scoralis::MainWindow window;
     window.show();

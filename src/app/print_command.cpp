@@ -5,7 +5,6 @@
 
 #include "app/qt_text.h"
 #include "app/report_printer.h"
-#include "file/contest_reader.h"
 #include "platform/report_invocation.h"
 #include "platform/unattended_services.h"
 
@@ -46,24 +45,19 @@ int runPrintCommand(const std::vector<std::string>& args) {
         call.options.flags.erase(option.name);
     }
 
-    ContestDocument document;
-    resetToDefaults(document);
-    ReportText report;
-    std::string currentPath;
-    StderrMessages messages;
-    QueuedFileChooser files;
-    Session session{document, report, currentPath, messages, files};
-    if (!readContest(session, call.contestPath))
+    UnattendedSession unattended;
+    if (!unattended.open(call.contestPath))
         return 1;
-    report.setWelcome();
-    if (auto error = call.entry->run(document, call.options, report))
+    ReportText& report = unattended.report;
+    if (auto error = call.entry->run(unattended.document, call.options, report))
         return usage(call.entry, *error);
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(fromPath(pdfPath));
     printer.setResolution(600);
-    if (!printPages(printer, report.text(), printHeadingOf(document, printedAt), small)) {
+    if (!printPages(printer, report.text(), printHeadingOf(unattended.document, printedAt),
+                    small)) {
         std::fprintf(stderr, "%s: the PDF file could not be written\n", pdfPath.c_str());
         return 1;
     }

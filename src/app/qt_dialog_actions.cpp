@@ -17,10 +17,6 @@ namespace scoralis {
 
 namespace {
 
-bool isList(ControlKind kind) {
-    return kind == ControlKind::ListBox || kind == ControlKind::DropDown;
-}
-
 void settle() {
     QCoreApplication::processEvents();
 }
@@ -28,17 +24,15 @@ void settle() {
 // Where a click presses a check box or radio button: on its box and label, which may be
 // narrower than the widget.
 QPoint clickPoint(QAbstractButton* button) {
+    const bool checkBox = qobject_cast<QCheckBox*>(button) != nullptr;
+    if (!checkBox && !qobject_cast<QRadioButton*>(button))
+        return button->rect().center();
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
     option.icon = button->icon();
-    QStyle::SubElement element = QStyle::SE_PushButtonContents;
-    if (qobject_cast<QCheckBox*>(button))
-        element = QStyle::SE_CheckBoxClickRect;
-    else if (qobject_cast<QRadioButton*>(button))
-        element = QStyle::SE_RadioButtonClickRect;
-    else
-        return button->rect().center();
+    const QStyle::SubElement element =
+        checkBox ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect;
     const QRect area = button->style()->subElementRect(element, &option, button);
     return area.isValid() ? area.center() : button->rect().center();
 }
@@ -64,6 +58,14 @@ std::string QtDialogActions::usable(int id) const {
     return {};
 }
 
+bool QtDialogActions::takeFocus(int id, Qt::FocusReason reason) {
+    if (host_.focused() != id) {
+        host_.widget(id)->setFocus(reason);
+        settle();
+    }
+    return !host_.isClosed();
+}
+
 std::string QtDialogActions::type(int id, const std::string& text) {
     if (auto why = usable(id); !why.empty())
         return why;
@@ -72,13 +74,9 @@ std::string QtDialogActions::type(int id, const std::string& text) {
         return "control " + std::to_string(id) + " is not a box";
     if (control->styles & kStyleReadOnly)
         return "control " + std::to_string(id) + " is read-only";
-    QWidget* box = host_.widget(id);
-    if (host_.focused() != id) {
-        box->setFocus(Qt::MouseFocusReason);
-        settle();
-    }
-    if (host_.isClosed())
+    if (!takeFocus(id, Qt::MouseFocusReason))
         return {};
+    QWidget* box = host_.widget(id);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);  // select all
     const bool multiLine = (control->styles & kStyleMultiLine) != 0;
     if (text.empty()) {
@@ -139,7 +137,7 @@ std::string QtDialogActions::select(int id, int index) {
     if (auto why = usable(id); !why.empty())
         return why;
     const ControlTemplate* control = host_.dialogTemplate().control(id);
-    if (!isList(control->kind))
+    if (!isListKind(control->kind))
         return "control " + std::to_string(id) + " is not a list";
     if (control->styles & kStyleMultiSelect)
         return "control " + std::to_string(id) + " is a multiple-selection list";
@@ -155,7 +153,7 @@ std::string QtDialogActions::toggle(int id, int index) {
     if (auto why = usable(id); !why.empty())
         return why;
     const ControlTemplate* control = host_.dialogTemplate().control(id);
-    if (!isList(control->kind) || !(control->styles & kStyleMultiSelect))
+    if (!isListKind(control->kind) || !(control->styles & kStyleMultiSelect))
         return "control " + std::to_string(id) + " is not a multiple-selection list";
     if (index < 0 || index >= host_.listCount(id))
         return "list " + std::to_string(id) + " has no line " + std::to_string(index);
@@ -167,18 +165,13 @@ std::string QtDialogActions::arrowKey(int id, bool down) {
     if (auto why = usable(id); !why.empty())
         return why;
     const ControlTemplate* control = host_.dialogTemplate().control(id);
-    if (!isList(control->kind))
+    if (!isListKind(control->kind))
         return "control " + std::to_string(id) + " is not a list";
     if (control->styles & kStyleMultiSelect)
         return "control " + std::to_string(id) + " is a multiple-selection list";
-    QWidget* list = host_.widget(id);
-    if (host_.focused() != id) {
-        list->setFocus(Qt::TabFocusReason);
-        settle();
-    }
-    if (host_.isClosed())
+    if (!takeFocus(id, Qt::TabFocusReason))
         return {};
-    QTest::keyClick(list, down ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(host_.widget(id), down ? Qt::Key_Down : Qt::Key_Up);
     settle();
     return {};
 }
@@ -239,7 +232,7 @@ std::optional<ControlState> QtDialogActions::look(int id) const {
     ControlState state;
     state.control = *control;
     state.enabled = w->isEnabled();
-    if (isList(control->kind)) {
+    if (isListKind(control->kind)) {
         const int count = host_.listCount(id);
         for (int i = 0; i < count; ++i) {
             state.items.push_back(host_.listText(id, i));

@@ -28,6 +28,9 @@ class QtDialogActions : public DialogActions {
   private:
     // Why the control cannot be worked, as the in-memory host words it; empty when it can.
     std::string usable(int id) const;
+    // The control takes the focus as a click or a key would give it; false when a focus handler
+    // closed the dialog.
+    bool takeFocus(int id, Qt::FocusReason reason);
     void clickLine(int id, int index);
     void pressKey(int key);
 

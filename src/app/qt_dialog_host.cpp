@@ -308,21 +308,16 @@ void QtDialogHost::bindControl(const ControlTemplate& c, QWidget* w) {
     }
     if (c.styles & kStyleReadOnly)
         showReadOnly(w);
-    if (auto* button = qobject_cast<QPushButton*>(w)) {
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         // Only the dialog moves the default button, and a click leaves the focus where it was,
         // as the in-memory host does.
-        button->setAutoDefault(false);
+        if (auto* push = qobject_cast<QPushButton*>(button))
+            push->setAutoDefault(false);
         button->setFocusPolicy(Qt::TabFocus);
-        QObject::connect(button, &QPushButton::clicked, window_, [this, id = c.id] {
-            if (live())
-                dialog_->command(*this, id);
-        });
-    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         QObject::connect(button, &QAbstractButton::clicked, window_, [this, id = c.id] {
             if (live())
                 dialog_->command(*this, id);
         });
-        button->setFocusPolicy(Qt::TabFocus);
     } else if (auto* list = dynamic_cast<ListBoxWidget*>(w)) {
         list->setSelectionMode((c.styles & kStyleMultiSelect) ? QAbstractItemView::MultiSelection
                                                               : QAbstractItemView::SingleSelection);

@@ -33,11 +33,7 @@ std::optional<std::string> chooseFolder(QWidget* owner, const QString& caption) 
     FileChooserHook& hook = fileChooserHook();
     if (hook.armed) {
         hook.folderRequests.push_back(toPath(caption));
-        if (hook.answers.empty())
-            return std::nullopt;
-        auto answer = hook.answers.front();
-        hook.answers.pop_front();
-        return answer;
+        return hook.next();
     }
     const QString folder = QFileDialog::getExistingDirectory(owner, caption);
     if (folder.isEmpty())
@@ -57,14 +53,7 @@ std::optional<std::string> QtFileChooser::choose(const FileChooserRequest& reque
     FileChooserHook& hook = fileChooserHook();
     if (hook.armed) {
         (forSave ? hook.saveRequests : hook.openRequests).push_back(request);
-        if (hook.answerer)
-            return forSave ? hook.answerer->chooseSaveFile(request)
-                           : hook.answerer->chooseOpenFile(request);
-        if (hook.answers.empty())
-            return std::nullopt;
-        auto answer = hook.answers.front();
-        hook.answers.pop_front();
-        return answer;
+        return hook.next();
     }
 
     QFileDialog dialog(owner_);
@@ -97,10 +86,7 @@ std::vector<std::string> chooseOpenFiles(QWidget* owner, const FileChooserReques
     FileChooserHook& hook = fileChooserHook();
     if (hook.armed) {
         hook.openRequests.push_back(request);
-        if (hook.answers.empty())
-            return paths;
-        const auto answer = hook.answers.front();
-        hook.answers.pop_front();
+        const auto answer = hook.next();
         if (!answer)
             return paths;
         size_t start = 0;

@@ -16,13 +16,19 @@ namespace scoralis {
 // and returns the next queued answer (a cancel when none is left).
 struct FileChooserHook {
     bool armed = false;
-    // When set, every chooser is put to it instead (a script answers it).
-    FileChooser* answerer = nullptr;
     std::deque<std::optional<std::string>> answers;
     std::vector<FileChooserRequest> openRequests;
     std::vector<FileChooserRequest> saveRequests;
     std::vector<std::string> folderRequests;  // the folder chooser's captions
     void arm() { *this = {}, armed = true; }
+    // The next queued answer taken off the queue; a cancel when none is left.
+    std::optional<std::string> next() {
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
 };
 FileChooserHook& fileChooserHook();
 

@@ -5,8 +5,8 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "cli/script_host.h"
 #include "script/dialog_script_run.h"
+#include "script/memory_script_shell.h"
 
 namespace scoralis::cli {
 
@@ -15,20 +15,6 @@ namespace {
 std::string dialogUsage() {
     return dialogScriptUsage("scoralis-cli");
 }
-
-class MemoryScriptShell : public ScriptShell, public DialogRunner {
-  public:
-    explicit MemoryScriptShell(ScriptPlayer& player) : player_(player) {}
-    DialogRunner& runner() override { return *this; }
-    MessageBoxes& messages() override { return player_; }
-    FileChooser& files() override { return player_; }
-    int run(const DialogTemplate& dialogTemplate, Dialog& dialog) override {
-        return runOnMemoryHost(player_, dialogTemplate, dialog);
-    }
-
-  private:
-    ScriptPlayer& player_;
-};
 
 int runDialog(const std::string& name, const std::string& path, bool fresh) {
     std::string out;

@@ -44,6 +44,11 @@ inline const char* controlKindName(ControlKind kind) {
     return "?";
 }
 
+// A list box or a drop-down: the kinds that hold lines.
+inline bool isListKind(ControlKind kind) {
+    return kind == ControlKind::ListBox || kind == ControlKind::DropDown;
+}
+
 enum ControlStyle : unsigned {
     kStyleNone = 0,
     kStyleDigitsOnly = 1u << 0,   // edit: only the digits 0-9 can be typed

@@ -6,10 +6,6 @@ namespace scoralis {
 
 namespace {
 
-bool isList(const ControlState& s) {
-    return s.control.kind == ControlKind::ListBox || s.control.kind == ControlKind::DropDown;
-}
-
 bool multi(const ControlState& s) {
     return (s.control.styles & kStyleMultiSelect) != 0;
 }
@@ -103,9 +99,7 @@ std::string MemoryDialogHost::type(int id, const std::string& text) {
         return "control " + std::to_string(id) + " is not a box";
     if (s->control.styles & kStyleReadOnly)
         return "control " + std::to_string(id) + " is read-only";
-    if (focused_ != id)
-        moveFocus(id);
-    if (closed_)
+    if (!takeFocus(id))
         return {};
     if (text.empty()) {
         // Erasing the selected text.
@@ -166,7 +160,7 @@ std::string MemoryDialogHost::select(int id, int index) {
     const ControlState* s = nullptr;
     if (auto why = usable(id, s); !why.empty())
         return why;
-    if (!isList(*s))
+    if (!isListKind(s->control.kind))
         return "control " + std::to_string(id) + " is not a list";
     // A click on a line of a multiple-selection list toggles it: that is `toggle`.
     if (multi(*s))
@@ -174,16 +168,9 @@ std::string MemoryDialogHost::select(int id, int index) {
     if (index < -1 || index >= static_cast<int>(s->items.size()))
         return "list " + std::to_string(id) + " has no line " + std::to_string(index);
     // The click gives the list the focus before it selects the line.
-    if (focused_ != id)
-        moveFocus(id);
-    if (closed_)
+    if (!takeFocus(id))
         return {};
     ControlState* state = find(id);
-    if (multi(*state)) {
-        std::fill(state->itemSelected.begin(), state->itemSelected.end(), false);
-        if (index >= 0)
-            state->itemSelected[index] = true;
-    }
     state->selected = index;
     dialog_->selectionChanged(*this, id);
     return {};
@@ -193,13 +180,11 @@ std::string MemoryDialogHost::toggle(int id, int index) {
     const ControlState* s = nullptr;
     if (auto why = usable(id, s); !why.empty())
         return why;
-    if (!isList(*s) || !multi(*s))
+    if (!isListKind(s->control.kind) || !multi(*s))
         return "control " + std::to_string(id) + " is not a multiple-selection list";
     if (index < 0 || index >= static_cast<int>(s->items.size()))
         return "list " + std::to_string(id) + " has no line " + std::to_string(index);
-    if (focused_ != id)
-        moveFocus(id);
-    if (closed_)
+    if (!takeFocus(id))
         return {};
     ControlState* state = find(id);
     state->itemSelected[index] = !state->itemSelected[index];
@@ -212,13 +197,11 @@ std::string MemoryDialogHost::arrowKey(int id, bool down) {
     const ControlState* s = nullptr;
     if (auto why = usable(id, s); !why.empty())
         return why;
-    if (!isList(*s))
+    if (!isListKind(s->control.kind))
         return "control " + std::to_string(id) + " is not a list";
     if (multi(*s))
         return "control " + std::to_string(id) + " is a multiple-selection list";
-    if (focused_ != id)
-        moveFocus(id);
-    if (closed_)
+    if (!takeFocus(id))
         return {};
     ControlState* state = find(id);
     const int count = static_cast<int>(state->items.size());
@@ -276,6 +259,11 @@ std::string MemoryDialogHost::close() {
         return "the dialog is not open";
     dialog_->closeBox(*this);
     return {};
+}
+
+bool MemoryDialogHost::takeFocus(int id) {
+    moveFocus(id);
+    return !closed_;
 }
 
 void MemoryDialogHost::moveFocus(int id) {

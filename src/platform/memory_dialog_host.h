@@ -84,6 +84,9 @@ class MemoryDialogHost : public DialogHost, public DialogActions {
     const ControlState* find(int id) const;
     std::string usable(int id, const ControlState*& state) const;
     void moveFocus(int id);
+    // The action's click or key gives the control the focus first; false when a focus handler
+    // closed the dialog.
+    bool takeFocus(int id);
 
     DialogTemplate template_;
     MessageBoxes& messages_;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "file/contest_reader.h"
+
 namespace scoralis {
 
 MessageAnswer StderrMessages::show(const std::string& text, const std::string& caption,
@@ -27,6 +29,16 @@ std::optional<std::string> QueuedFileChooser::chooseOpenFile(const FileChooserRe
 }
 std::optional<std::string> QueuedFileChooser::chooseSaveFile(const FileChooserRequest&) {
     return next();
+}
+
+UnattendedSession::UnattendedSession() {
+    resetToDefaults(document);
+}
+
+bool UnattendedSession::open(const std::string& path) {
+    const bool ok = readContest(session, path);
+    report.setWelcome();
+    return ok;
 }
 
 }  // namespace scoralis

@@ -1,6 +1,6 @@
 #pragma once
-// Message boxes and file choosers for a run with nobody to answer them (the batch tool, and the
-// desktop program's print, layout and screenshot commands).
+// Message boxes, file choosers and a session for a run with nobody to answer them (the batch tool,
+// and the desktop program's print, layout and screenshot commands).
 
 #include <deque>
 #include <optional>
@@ -8,6 +8,7 @@
 
 #include "platform/file_chooser.h"
 #include "platform/message_boxes.h"
+#include "platform/session.h"
 
 namespace scoralis {
 
@@ -27,6 +28,24 @@ class QueuedFileChooser : public FileChooser {
 
   private:
     std::optional<std::string> next();
+};
+
+// A session with nobody at it: a contest, a report buffer, a current path, message boxes written
+// to standard error and file choosers that answer as they are told.
+struct UnattendedSession {
+    ContestDocument document;
+    ReportText report;
+    std::string currentPath;
+    StderrMessages messages;
+    QueuedFileChooser files;
+    Session session{document, report, currentPath, messages, files};
+
+    UnattendedSession();
+    UnattendedSession(const UnattendedSession&) = delete;
+    UnattendedSession& operator=(const UnattendedSession&) = delete;
+
+    // Open Contest on the given path; a refusal's message goes to standard error.
+    bool open(const std::string& path);
 };
 
 }  // namespace scoralis

@@ -56,10 +56,6 @@ std::optional<MessageAnswer> answerFor(const std::string& name, MessageButtons b
     return std::nullopt;
 }
 
-bool isList(ControlKind kind) {
-    return kind == ControlKind::ListBox || kind == ControlKind::DropDown;
-}
-
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(std::istream& script, std::string& currentPath,
@@ -205,7 +201,7 @@ std::string ScriptPlayer::showControl(const DialogActions& host, int id) {
         return "no control " + std::to_string(id);
     const std::string prefix = "SHOW " + std::to_string(id);
     const ControlKind kind = state->control.kind;
-    if (isList(kind)) {
+    if (isListKind(kind)) {
         const bool multi = (state->control.styles & kStyleMultiSelect) != 0;
         logLine(prefix + " count=" + std::to_string(state->items.size()) +
                 " selected=" + std::to_string(state->selected));

@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "cli/script_host.h"
 #include "dialogs/dialog_catalog.h"
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
 #include "reports/report_catalog.h"
+#include "script/memory_script_shell.h"
 
 namespace {
 
@@ -94,15 +94,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ContestDocument document;
     ReportText report;
     std::string currentPath = scratchPath();
-    cli::ScriptHost host(script, currentPath, scratchPath());
-    ScratchFiles files(host);
-    Session session{document, report, currentPath, host, files};
+    ScriptPlayer player(script, currentPath, scratchPath());
+    MemoryScriptShell shell(player);
+    ScratchFiles files(player);
+    Session session{document, report, currentPath, player, files};
     if (parseContest(kContest, document, kToday))
         fail("the built-in contest was refused");
     report.setWelcome();
 
-    command->run(session, host);
-    (void)host.finish();
+    command->run(session, shell.runner());
+    (void)player.finish();
 
     const std::string written = formatContest(document);
     ContestDocument again;
