@@ -103,9 +103,8 @@ std::string teamPage(const SiteData& site, const Team& team) {
     out +=
         "<h2>Places</h2>\n<div class=\"scroll\"><table>\n<thead><tr><th>Ranking</th><th "
         "class=\"num\">Place</th></tr></thead>\n<tbody>\n";
-    const char* const anchors[] = {"overall", "placings", "reasons", "questions"};
     for (size_t k = 0; k < kCardKinds.size(); ++k)
-        out += std::string("<tr><td><a href=\"teams.html#") + anchors[k] + "\">High Team " +
+        out += std::string("<tr><td><a href=\"teams.html#") + kKindAnchors[k] + "\">High Team " +
                reportKindName(kCardKinds[k]) + "</a></td>" + cell(card.places[k]) + "</tr>\n";
     out += "</tbody></table></div>\n";
     return out + pageEnd();

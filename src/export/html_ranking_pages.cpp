@@ -68,14 +68,13 @@ std::string teamsPage(const SiteData& site) {
     std::string out = pageStart(doc, "High Team Results");
     out += "<p>Scoring the top " + std::to_string(doc.settings.numToScore) +
            " per team; the members who count are in bold.</p>\n<p>";
-    const char* const anchors[] = {"overall", "placings", "reasons", "questions"};
     for (size_t k = 0; k < kCardKinds.size(); ++k)
-        out += std::string("<a href=\"#") + anchors[k] + "\">High Team " +
+        out += std::string("<a href=\"#") + kKindAnchors[k] + "\">High Team " +
                reportKindName(kCardKinds[k]) + "</a> ";
     out += "</p>\n";
     const std::vector<char> every(doc.classes.size(), 1);
     for (size_t k = 0; k < kCardKinds.size(); ++k) {
-        out += std::string("<h2 id=\"") + anchors[k] + "\">High Team " +
+        out += std::string("<h2 id=\"") + kKindAnchors[k] + "\">High Team " +
                reportKindName(kCardKinds[k]) + "</h2>\n";
         if (site.teamRankings[k].empty()) {
             out += "<p class=\"note\">No teams.</p>\n";

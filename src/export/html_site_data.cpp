@@ -5,38 +5,37 @@
 
 namespace scoralis {
 
-namespace {
+const char* const kKindAnchors[4] = {"overall", "placings", "reasons", "questions"};
 
-const char* const kAnchors[] = {"overall", "placings", "reasons", "questions"};
+namespace {
 
 ListedRanking listRanking(const ContestDocument& doc, std::string title, std::string anchor,
                           ReportKind kind, const ChosenClasses& chosen) {
     ListedRanking r{std::move(title), std::move(anchor), rankIndividuals(doc, kind, chosen), {}};
-    int32_t count = doc.settings.numToReport;
-    if (doc.settings.reportPercent)
-        count = percentCount(count, namedContestantCount(doc));
-    r.listed = listIndividuals(doc, r.ranked, count);
+    r.listed = reportListing(doc, r.ranked);
     return r;
 }
 
 }  // namespace
 
-SiteData::SiteData(const ContestDocument& d)
-    : doc(d),
-      teams(d),
-      cardRankings(rankIndividualsForCards(d)),
-      teamCardRankings(rankTeamsForCards(d)) {
+// The score cards quote the same rankings the pages list, so each is made once, here.
+SiteData::SiteData(const ContestDocument& d) : doc(d), teams(d) {
     const ChosenClasses every = everyClassIndex(doc);
     for (size_t k = 0; k < kCardKinds.size(); ++k) {
-        individuals.push_back(
-            listRanking(doc, std::string("High Individual ") + reportKindName(kCardKinds[k]),
-                        kAnchors[k], kCardKinds[k], every));
+        const std::string title = std::string("High Individual ") + reportKindName(kCardKinds[k]);
+        const ListedRanking& r = individuals.emplace_back(
+            listRanking(doc, title, kKindAnchors[k], kCardKinds[k], every));
+        cardRankings.totals[k] = cardTotals(r.ranked);
+        cardRankings.rankings.push_back(cardRanking(title, r.ranked, r.listed));
         teamRankings.push_back(rankTeams(doc, kCardKinds[k], every));
     }
     const std::vector<Category> names = customReportCategories(doc);
-    for (size_t g = 0; g < names.size(); ++g)
-        categories.push_back(
+    for (size_t g = 0; g < names.size(); ++g) {
+        const ListedRanking& r = categories.emplace_back(
             listRanking(doc, names[g], "category", ReportKind::Overall, categoryClasses(doc, g)));
+        cardRankings.rankings.push_back(cardRanking("Category " + names[g], r.ranked, r.listed));
+    }
+    teamCardRankings = cardTeamRankings(teamRankings);
     for (const auto& [number, contestant] : doc.contestants)
         if (!contestant.name.empty())
             named.push_back(number);

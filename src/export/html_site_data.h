@@ -35,6 +35,9 @@ struct SiteData {
     std::map<std::string, size_t> teamIndex;            // team name -> position in name order
 };
 
+// The anchors of the four kinds' rankings on a page, by kind index.
+extern const char* const kKindAnchors[4];
+
 std::string contestantFile(int32_t number);
 std::string teamFile(size_t index);
 std::string classFile(size_t index);

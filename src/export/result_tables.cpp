@@ -1,43 +1,19 @@
 #include "export/result_tables.h"
 
-#include <algorithm>
 #include <array>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/code_page.h"
+#include "results/custom_report_options.h"
 #include "results/individual_ranking.h"
 #include "results/report_kind.h"
 #include "results/team_ranking.h"
+#include "scorecards/card_rankings.h"
 
 namespace scoralis {
 
 namespace {
-
-// The Custom Report scores at most this many classes of a category.
-constexpr size_t kMostCategoryClasses = 50;
-
-constexpr std::array<ReportKind, 4> kKinds = {ReportKind::Overall, ReportKind::Placings,
-                                              ReportKind::Reasons, ReportKind::Questions};
-
-ChosenClasses everyClass(const ContestDocument& doc) {
-    ChosenClasses all(doc.classes.size());
-    for (size_t c = 0; c < all.size(); ++c)
-        all[c] = static_cast<int32_t>(c);
-    return all;
-}
-
-// The category list as the Custom Report offers it: "none" stands in for an empty list.
-std::vector<Category> offeredCategories(const ContestDocument& doc) {
-    return doc.categories.empty() ? std::vector<Category>{"none"} : doc.categories;
-}
-
-ChosenClasses classesOfCategory(const ContestDocument& doc, size_t category) {
-    ChosenClasses chosen;
-    for (size_t c = 0; c < doc.classes.size() && chosen.size() < kMostCategoryClasses; ++c)
-        if (doc.classes[c].category == static_cast<int32_t>(category))
-            chosen.push_back(static_cast<int32_t>(c));
-    return chosen;
-}
 
 // UTF-8 copies of the names a table repeats on many rows, converted once.
 class Utf8Names {
@@ -105,12 +81,17 @@ void writeScoresTable(const ContestDocument& doc, TableSink& sink) {
 void writeIndividualsTable(const ContestDocument& doc, TableSink& sink) {
     sink.beginTable("individuals", {"place", "number", "name", "team", "overall", "placings",
                                     "reasons", "questions"});
-    const ChosenClasses all = everyClass(doc);
+    const ChosenClasses all = everyClassIndex(doc);
     // Totals by kind, each from the ranking of its own report.
     std::unordered_map<int32_t, std::array<int32_t, 4>> totals;
-    for (size_t k = 0; k < kKinds.size(); ++k)
-        for (const IndividualResult& r : rankIndividuals(doc, kKinds[k], all))
+    std::vector<IndividualResult> overall;
+    for (size_t k = 0; k < kCardKinds.size(); ++k) {
+        std::vector<IndividualResult> ranked = rankIndividuals(doc, kCardKinds[k], all);
+        for (const IndividualResult& r : ranked)
             totals[r.number][k] = r.score;
+        if (kCardKinds[k] == ReportKind::Overall)
+            overall = std::move(ranked);
+    }
 
     const ContestantTeams teams(doc);
     Utf8Names names;
@@ -132,7 +113,7 @@ void writeIndividualsTable(const ContestDocument& doc, TableSink& sink) {
     // Places as the report numbers them when it lists everybody: named contestants in ranked
     // order, nameless ones using up no place.
     int64_t place = 1;
-    for (const IndividualResult& r : rankIndividuals(doc, ReportKind::Overall, all))
+    for (const IndividualResult& r : overall)
         if (!contestantName(doc, r.number).empty())
             emit(place++, r.number);
     // A named contestant without a single score entry is in no ranking: listed without a place.
@@ -145,31 +126,27 @@ void writeIndividualsTable(const ContestDocument& doc, TableSink& sink) {
 void writeTeamsTable(const ContestDocument& doc, TableSink& sink) {
     sink.beginTable("teams", {"place", "team", "coach", "overall", "placings", "reasons",
                               "questions", "counting_members"});
-    const ChosenClasses all = everyClass(doc);
+    const ChosenClasses all = everyClassIndex(doc);
     std::unordered_map<std::string, std::array<int32_t, 4>> totals;
-    for (size_t k = 0; k < kKinds.size(); ++k)
-        for (const TeamResult& r : rankTeams(doc, kKinds[k], all))
+    std::vector<TeamResult> overall;
+    for (size_t k = 0; k < kCardKinds.size(); ++k) {
+        std::vector<TeamResult> ranked = rankTeams(doc, kCardKinds[k], all);
+        for (const TeamResult& r : ranked)
             totals[r.name][k] = r.score;
+        if (kCardKinds[k] == ReportKind::Overall)
+            overall = std::move(ranked);
+    }
 
     const std::vector<char> chosen = chosenClassFlags(all, doc.classes.size());
-    const int32_t numPerTeam = doc.settings.numPerTeam;
-    const int32_t numToScore = doc.settings.numToScore;
     std::vector<Cell> cells(8);
     int64_t place = 1;
-    for (const TeamResult& r : rankTeams(doc, ReportKind::Overall, all)) {
+    for (const TeamResult& r : overall) {
         const Team& team = doc.teams.at(r.name);
         // The members whose Overall totals make the team's, chosen as the ranking chooses them.
         std::vector<char> counts(team.members.size(), 0);
-        if (numPerTeam >= numToScore) {
-            const size_t regular = std::min(team.members.size(),
-                                            static_cast<size_t>(std::max<int32_t>(numPerTeam, 0)));
-            std::vector<int32_t> scores;
-            for (size_t k = 0; k < regular; ++k)
-                scores.push_back(
-                    memberValues(doc, ReportKind::Overall, chosen, team.members[k]).score);
-            for (int32_t position : countingMembers(scores, numToScore))
-                counts[static_cast<size_t>(position)] = 1;
-        }
+        const ScoredMembers scored = scoreTeamMembers(doc, team, ReportKind::Overall, chosen);
+        for (int32_t position : scored.counting)
+            counts[static_cast<size_t>(position)] = 1;
         std::string counting;
         for (size_t k = 0; k < team.members.size(); ++k) {
             // A vacant slot can fill a place among the counted, but it is nobody to name.
@@ -194,12 +171,12 @@ void writeTeamsTable(const ContestDocument& doc, TableSink& sink) {
 }
 
 void writeCategoryTables(const ContestDocument& doc, TableSink& sink) {
-    const std::vector<Category> categories = offeredCategories(doc);
+    const std::vector<Category> categories = customReportCategories(doc);
     const ContestantTeams teams(doc);
     Utf8Names names;
     std::vector<Cell> cells(5);
     for (size_t k = 0; k < categories.size(); ++k) {
-        const ChosenClasses chosen = classesOfCategory(doc, k);
+        const ChosenClasses chosen = categoryClasses(doc, k);
         if (chosen.empty())
             continue;
         sink.beginTable(windows1252ToUtf8(categories[k]),
@@ -229,8 +206,8 @@ long resultRowCount(const ContestDocument& doc, bool withCategories) {
     const long named = namedContestantCount(doc);
     rows += named + static_cast<long>(doc.teams.size());
     if (withCategories)
-        for (size_t k = 0; k < offeredCategories(doc).size(); ++k)
-            if (!classesOfCategory(doc, k).empty())
+        for (size_t k = 0; k < customReportCategories(doc).size(); ++k)
+            if (!categoryClasses(doc, k).empty())
                 rows += named;
     return rows;
 }

@@ -7,26 +7,17 @@
 #include <unistd.h>
 
 #include <ctime>
-#include <string_view>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
-#include "export/staged_folder.h"
+#include "file/atomic_file.h"
 
 namespace scoralis {
 
 namespace {
 
-constexpr size_t kRandomChars = 6;  // what mkdtemp puts in place of XXXXXX
 constexpr time_t kSettleSeconds = 60;
-
-bool matchesPattern(std::string_view name, std::string_view prefix) {
-    if (name.size() != prefix.size() + kRandomChars || !name.starts_with(prefix))
-        return false;
-    for (char c : name.substr(prefix.size()))
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
-            return false;
-    return true;
-}
 
 // An open descriptor of the folder with its lock taken, or -1 (nothing to lock, or held).
 int lockFolder(int parentFd, const char* name, bool wait) {
@@ -40,8 +31,8 @@ int lockFolder(int parentFd, const char* name, bool wait) {
     return fd;
 }
 
-}  // namespace
-
+// Removes the folders "parent/prefix" + six letters or digits of this user that no running export
+// holds and that have not changed for a minute (one just made may not be locked yet).
 void removeAbandonedScratchFolders(const std::string& parent, const std::string& prefix) {
     DIR* dir = ::opendir(parent.c_str());
     if (dir == nullptr)
@@ -49,7 +40,7 @@ void removeAbandonedScratchFolders(const std::string& parent, const std::string&
     const int parentFd = ::dirfd(dir);
     const time_t now = ::time(nullptr);
     while (const dirent* entry = ::readdir(dir)) {
-        if (!matchesPattern(entry->d_name, prefix))
+        if (!isTemporaryName(entry->d_name, prefix))
             continue;
         struct stat info {};
         if (::fstatat(parentFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
@@ -64,6 +55,14 @@ void removeAbandonedScratchFolders(const std::string& parent, const std::string&
         ::close(fd);
     }
     ::closedir(dir);
+}
+
+}  // namespace
+
+bool removeFolderTree(const std::string& path) {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    return !error;
 }
 
 ScratchFolder::~ScratchFolder() {

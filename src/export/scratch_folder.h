@@ -27,8 +27,7 @@ class ScratchFolder {
     int lock_ = -1;
 };
 
-// Removes the folders "parent/prefix" + six letters or digits of this user that no running export
-// holds and that have not changed for a minute (one just made may not be locked yet).
-void removeAbandonedScratchFolders(const std::string& parent, const std::string& prefix);
+// Removes a folder and everything in it; false when something stayed.
+bool removeFolderTree(const std::string& path);
 
 }  // namespace scoralis

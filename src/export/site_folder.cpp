@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "file/atomic_file.h"
@@ -43,11 +42,6 @@ bool holdsMarker(const std::string& file, std::string_view marker) {
            std::string_view(head, static_cast<size_t>(n)).find(marker) != std::string_view::npos;
 }
 
-void removeTree(const std::string& path) {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
 // A fresh folder named after `stem` in `parent`; empty on failure.
 std::string makeTemporaryFolder(const std::string& stem) {
     std::string pattern = stem + "XXXXXX";
@@ -62,7 +56,7 @@ std::string makeTemporaryFolder(const std::string& stem) {
 
 SiteFolder::~SiteFolder() {
     if (!temp_.empty())
-        removeTree(temp_);
+        removeFolderTree(temp_);
 }
 
 std::string SiteFolder::failure() const {
@@ -72,14 +66,11 @@ std::string SiteFolder::failure() const {
 
 std::optional<std::string> SiteFolder::open(const std::string& target, bool replace,
                                             std::string_view marker) {
-    target_ = target;
-    while (target_.size() > 1 && target_.back() == '/')
-        target_.pop_back();
+    target_ = withoutTrailingSlashes(target);
     if (target_.empty())
         return "No folder was given for the results site.";
-    const size_t slash = target_.find_last_of('/');
-    parent_ = slash == std::string::npos ? "." : slash == 0 ? "/" : target_.substr(0, slash);
-    base_ = slash == std::string::npos ? target_ : target_.substr(slash + 1);
+    parent_ = folderOf(target_);
+    base_ = baseNameOf(target_);
     if (base_ == "." || base_ == "..")
         return "Name the results site's folder itself, not \"" + target_ + "\".";
 
@@ -163,12 +154,8 @@ std::optional<std::string> SiteFolder::commit() {
     }
     temp_.clear();
     if (!old.empty())
-        removeTree(old);
-    const int dir = ::open(parent_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+        removeFolderTree(old);
+    syncFolder(parent_);
     return std::nullopt;
 }
 

@@ -3,13 +3,11 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 #include "file/atomic_file.h"
 
@@ -18,32 +16,6 @@ namespace scoralis {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string withoutTrailingSlashes(std::string path) {
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
-
-std::string parentOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string baseNameOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-void syncFolder(const std::string& path) {
-    const int dir = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-}
 
 // Swaps two paths in one step where the file system can; false with errno otherwise.
 bool exchangePaths(const std::string& a, const std::string& b) {
@@ -56,12 +28,6 @@ bool exchangePaths(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
-
-bool removeFolderTree(const std::string& path) {
-    std::error_code error;
-    fs::remove_all(path, error);
-    return !error;
-}
 
 StagedFolder::StagedFolder(std::string target, bool force,
                            bool (*replaceable)(std::string_view name))
@@ -104,8 +70,8 @@ bool StagedFolder::open() {
                         " holds files that are not from an export; it is not replaced.");
     }
 
-    if (!scratch_.make(parentOf(target_), "." + baseNameOf(target_) + ".exporting-"))
-        return fail("Can not write in the folder " + parentOf(target_) + " (" +
+    if (!scratch_.make(folderOf(target_), "." + baseNameOf(target_) + ".exporting-"))
+        return fail("Can not write in the folder " + folderOf(target_) + " (" +
                     std::strerror(errno) + ").");
     staging_ = scratch_.path();
     // A private scratch folder, but the finished export gets the permissions of any new folder.
@@ -148,7 +114,7 @@ bool StagedFolder::commit() {
         removeFolderTree(old);
     }
     committed_ = true;
-    syncFolder(parentOf(target_));
+    syncFolder(folderOf(target_));
     return true;
 }
 

@@ -40,7 +40,4 @@ class StagedFolder {
     std::string error_;
 };
 
-// Removes a folder and everything in it; false when something stayed.
-bool removeFolderTree(const std::string& path);
-
 }  // namespace scoralis

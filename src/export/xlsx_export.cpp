@@ -13,7 +13,6 @@
 #include "export/result_tables.h"
 #include "export/scratch_folder.h"
 #include "export/sheet_names.h"
-#include "export/staged_folder.h"
 #include "export/table_progress.h"
 #include "file/atomic_file.h"
 
@@ -131,21 +130,14 @@ bool readWhole(const std::string& path, std::string& bytes) {
 }
 
 // A finished workbook is a zip archive: local header first, end of the central directory last.
-bool looksWhole(const std::string& bytes) {
+bool looksWhole(std::string_view bytes) {
     // The end record is 22 bytes and a comment of at most 65535 may follow it.
     constexpr size_t kEndRecord = 22, kMostComment = 65535;
-    if (bytes.size() < kEndRecord || bytes.compare(0, 4, "PK\x03\x04") != 0)
+    if (bytes.size() < kEndRecord || !bytes.starts_with("PK\x03\x04"))
         return false;
     const size_t end = bytes.rfind("PK\x05\x06");
-    return end != std::string::npos && end + kEndRecord <= bytes.size() &&
+    return end != std::string_view::npos && end + kEndRecord <= bytes.size() &&
            bytes.size() - end <= kEndRecord + kMostComment;
-}
-
-std::string parentOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 }  // namespace
@@ -161,8 +153,8 @@ ExportOutcome exportXlsx(const ContestDocument& doc, const std::string& file,
     // The library writes the archive (and its own scratch files) into a private folder beside the
     // target; the finished bytes then replace the target like a saved contest.
     ScratchFolder scratchFolder;
-    if (!scratchFolder.make(parentOf(file), ".workbook-"))
-        return {false, "Can not write in the folder " + parentOf(file) + " (" +
+    if (!scratchFolder.make(folderOf(file), ".workbook-"))
+        return {false, "Can not write in the folder " + folderOf(file) + " (" +
                            std::strerror(errno) + ")."};
     const std::string& work = scratchFolder.path();
     struct RemoveWork {

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
 namespace scoralis {
@@ -16,7 +15,6 @@ namespace scoralis {
 namespace {
 
 constexpr const char* kTemporaryPrefix = ".scl-";
-constexpr size_t kTemporaryRandomChars = 6;  // mkstemp's XXXXXX
 
 // When this process started: a temporary of our pattern older than that belongs to no save
 // still running here. Taken at load, before any save can run.
@@ -61,19 +59,7 @@ void ignoreFileSizeSignal() {
 }
 
 bool isOurTemporaryName(const char* name) {
-    const size_t prefix = std::strlen(kTemporaryPrefix);
-    if (std::strncmp(name, kTemporaryPrefix, prefix) != 0)
-        return false;
-    const char* rest = name + prefix;
-    size_t n = 0;
-    for (; rest[n] != '\0'; ++n) {
-        const char c = rest[n];
-        const bool alnum =
-            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        if (!alnum)
-            return false;
-    }
-    return n == kTemporaryRandomChars;
+    return isTemporaryName(name, kTemporaryPrefix);
 }
 
 bool olderThanThisProcess(const struct stat& info) {
@@ -115,6 +101,35 @@ std::string folderOf(const std::string& path) {
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string baseNameOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string withoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+void syncFolder(const std::string& path) {
+    const int dir = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+bool isTemporaryName(std::string_view name, std::string_view prefix) {
+    constexpr size_t kRandomChars = 6;  // what mkstemp and mkdtemp put in place of XXXXXX
+    if (name.size() != prefix.size() + kRandomChars || !name.starts_with(prefix))
+        return false;
+    for (char c : name.substr(prefix.size()))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
 }
 
 std::string resolveSaveTarget(const std::string& path) {
@@ -192,11 +207,7 @@ ReplaceResult replaceFileSafely(
         return result;
     }
     // Make the rename itself durable.
-    const int dir = ::open(result.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    syncFolder(result.folder);
     result.outcome = ReplaceOutcome::Replaced;
     return result;
 }

@@ -39,6 +39,17 @@ std::string resolveSaveTarget(const std::string& path);
 
 // The folder of a path, "." for a bare name.
 std::string folderOf(const std::string& path);
+// What follows the last slash of a path; the path itself when it has none.
+std::string baseNameOf(const std::string& path);
+// The path without the slashes it ends in; "/" stays as it is.
+std::string withoutTrailingSlashes(std::string path);
+
+// Flushes a folder's entries to disk (a rename or a new file in it), when it can be opened.
+void syncFolder(const std::string& path);
+
+// Whether a name is `prefix` followed by exactly six ASCII letters or digits, as mkstemp and
+// mkdtemp put in place of XXXXXX.
+bool isTemporaryName(std::string_view name, std::string_view prefix);
 
 // The steps of a save that the system can refuse.
 enum class SaveStep { CreateTemporary, Write, Flush, Rename };

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "model/contest_document.h"
+
 namespace scoralis {
 
 const char* reportKindName(ReportKind kind) {
@@ -17,6 +19,13 @@ const char* reportKindName(ReportKind kind) {
             return "Questions";
     }
     return "Overall";
+}
+
+ChosenClasses everyClassIndex(const ContestDocument& doc) {
+    ChosenClasses classes(doc.classes.size());
+    for (size_t c = 0; c < classes.size(); ++c)
+        classes[c] = static_cast<int32_t>(c);
+    return classes;
 }
 
 TieRule tieRuleFor(ReportKind kind, size_t chosenCount, size_t classCount) {

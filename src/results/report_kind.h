@@ -13,6 +13,11 @@ enum class ReportKind : int32_t { Overall = 0, Placings = 1, Reasons = 2, Questi
 // Report otherwise.
 using ChosenClasses = std::vector<int32_t>;
 
+struct ContestDocument;
+
+// Every class index in order, as the menu reports pass them.
+ChosenClasses everyClassIndex(const ContestDocument& doc);
+
 // "Overall", "Placings", "Reasons" or "Questions", as the headings print it.
 const char* reportKindName(ReportKind kind);
 

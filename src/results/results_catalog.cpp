@@ -6,19 +6,13 @@
 #include "results/custom_report_options.h"
 #include "results/high_individual_report.h"
 #include "results/high_team_report.h"
+#include "results/report_kind.h"
 #include "results/tie_breakers_report.h"
 #include "results/total_summary_report.h"
 
 namespace scoralis {
 
 namespace {
-
-std::vector<int32_t> everyClass(const ContestDocument& doc) {
-    std::vector<int32_t> classes(doc.classes.size());
-    for (size_t c = 0; c < classes.size(); ++c)
-        classes[c] = static_cast<int32_t>(c);
-    return classes;
-}
 
 int32_t teamCount(const ContestDocument& doc) {
     return static_cast<int32_t>(
@@ -81,8 +75,8 @@ void addResultsReports(ReportCatalog& catalog) {
                      {},
                      [kind](const ContestDocument& doc, const ReportArgs&, ReportText& report) {
                          writeHighIndividualReport(doc, kind, doc.settings.numToReport,
-                                                   doc.settings.reportPercent, "", everyClass(doc),
-                                                   report);
+                                                   doc.settings.reportPercent, "",
+                                                   everyClassIndex(doc), report);
                          return std::optional<std::string>{};
                      },
                      {}});
@@ -94,8 +88,8 @@ void addResultsReports(ReportCatalog& catalog) {
                      {},
                      [kind](const ContestDocument& doc, const ReportArgs&, ReportText& report) {
                          // The menu lists every team, whatever numToReport says.
-                         writeHighTeamReport(doc, kind, teamCount(doc), false, "", everyClass(doc),
-                                             report);
+                         writeHighTeamReport(doc, kind, teamCount(doc), false, "",
+                                             everyClassIndex(doc), report);
                          return std::optional<std::string>{};
                      },
                      {}});

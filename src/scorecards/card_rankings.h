@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "model/contest_document.h"
+#include "results/individual_ranking.h"
 #include "results/report_kind.h"
+#include "results/team_ranking.h"
 
 namespace scoralis {
 
@@ -41,7 +43,18 @@ struct TeamRankings {
 
 TeamRankings rankTeamsForCards(const ContestDocument& doc);
 
-// Every class index in order, as the menu reports pass them.
-ChosenClasses everyClassIndex(const ContestDocument& doc);
+// The pieces of the two above, for a caller that has made the rankings already.
+
+// The records a High Individual or Custom report lists of a ranking: numToReport places, or that
+// percentage of the named contestants with reportPercent.
+std::vector<ListedIndividual> reportListing(const ContestDocument& doc,
+                                            const std::vector<IndividualResult>& ranked);
+// The places such a list gives.
+CardRanking cardRanking(std::string label, const std::vector<IndividualResult>& ranked,
+                        const std::vector<ListedIndividual>& listed);
+// Every ranked contestant's score.
+std::unordered_map<int32_t, int32_t> cardTotals(const std::vector<IndividualResult>& ranked);
+// The places and totals of the four High Team rankings over every class, given by kind index.
+TeamRankings cardTeamRankings(const std::vector<std::vector<TeamResult>>& ranked);
 
 }  // namespace scoralis

@@ -1,6 +1,7 @@
 #include "scorecards/score_card.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "results/report_kind.h"
@@ -29,11 +30,20 @@ std::string placingText(char letter) {
         return "";
     if (!isPlacingLetter(letter))
         return std::string(1, letter);
-    const std::array<int, 4> items = itemOrder(letter);
-    char text[32];
-    std::snprintf(text, sizeof text, "%c (%d,%d,%d,%d)", letter, items[0], items[1], items[2],
-                  items[3]);
-    return text;
+    // "A (1,2,3,4)" .. "X (4,3,2,1)", made once.
+    static const std::array<std::string, 24> texts = [] {
+        std::array<std::string, 24> all;
+        for (size_t i = 0; i < all.size(); ++i) {
+            const char l = static_cast<char>('A' + i);
+            const std::array<int, 4> items = itemOrder(l);
+            char text[32];
+            std::snprintf(text, sizeof text, "%c (%d,%d,%d,%d)", l, items[0], items[1], items[2],
+                          items[3]);
+            all[i] = text;
+        }
+        return all;
+    }();
+    return texts[static_cast<size_t>(letter - 'A')];
 }
 
 std::string placeText(const std::optional<int32_t>& place) {

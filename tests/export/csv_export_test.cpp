@@ -21,10 +21,12 @@
 #include "stations/score_import.h"
 #include "support/fake_services.h"
 #include "support/random_contest.h"
+#include "support/save_faults.h"
 
 namespace scoralis {
 namespace {
 
+using testing::FaultHookGuard;
 using testing::ReadExport;
 using testing::readExport;
 using testing::readFileBytes;
@@ -385,19 +387,6 @@ std::set<std::string> strays(const std::string& folder, const std::string& keep)
             found.insert(entry.path().filename().string());
     return found;
 }
-
-SaveStep failingStep;
-bool failAtChosenStep(SaveStep step) {
-    return step == failingStep;
-}
-
-struct FaultHookGuard {
-    explicit FaultHookGuard(SaveStep step) {
-        failingStep = step;
-        setSaveFaultHookForTesting(failAtChosenStep);
-    }
-    ~FaultHookGuard() { setSaveFaultHookForTesting(nullptr); }
-};
 
 TEST(CsvExport, RefusedTargetsAndFailedWritesLeaveEverythingAsItWas) {
     const ContestDocument doc = testing::randomContest(7);

@@ -16,10 +16,12 @@
 #include "results/custom_report_options.h"
 #include "support/fake_services.h"
 #include "support/random_contest.h"
+#include "support/save_faults.h"
 
 namespace scoralis {
 namespace {
 
+using testing::FaultHookGuard;
 using testing::ReadExport;
 using testing::readExport;
 using testing::readFileBytes;
@@ -183,11 +185,6 @@ TEST(SheetNames, NamesASpreadsheetAccepts) {
     }
 }
 
-SaveStep failingStep;
-bool failAtChosenStep(SaveStep step) {
-    return step == failingStep;
-}
-
 TEST(XlsxExport, AFailedWriteKeepsTheEarlierWorkbookWhole) {
     const ContestDocument doc = testing::randomContest(5);
     const struct {
@@ -209,12 +206,13 @@ TEST(XlsxExport, AFailedWriteKeepsTheEarlierWorkbookWhole) {
         const std::string file = dir.file("results.xlsx");
         if (c.earlier)
             writeFileBytes(file, "the earlier workbook");
-        if (c.fault) {
-            failingStep = *c.fault;
-            setSaveFaultHookForTesting(failAtChosenStep);
+        ExportOutcome outcome;
+        {
+            std::optional<FaultHookGuard> guard;
+            if (c.fault)
+                guard.emplace(*c.fault);
+            outcome = exportXlsx(doc, file);
         }
-        const ExportOutcome outcome = exportXlsx(doc, file);
-        setSaveFaultHookForTesting(nullptr);
 
         std::set<std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
