@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "file/contest_writer.h"
-#include "model/placing.h"
 #include "platform/dialog_host.h"
 
 namespace scoralis {
@@ -13,21 +12,6 @@ std::string classListLine(const ContestDocument& doc, int32_t classIndex) {
     char number[16];
     std::snprintf(number, sizeof number, "%2d.  ", classIndex + 1);
     return number + name;
-}
-
-std::optional<std::string> placingBoxError(const std::string& box) {
-    if (box.size() >= 2)
-        return std::string("Error:  too many letters entered for score.");
-    if (box.size() == 1 && !isPlacingLetter(box[0]) && box[0] != 'Z')
-        return "Error:  score must be between A and X <" + box + "> (Z=zero).";
-    return std::nullopt;
-}
-
-void storePlacing(ContestDocument& doc, int32_t number, int32_t classIndex, char letter) {
-    const ContestClass& cls = doc.classes[static_cast<size_t>(classIndex)];
-    ScoreEntry& entry = storeScore(doc, number, classIndex);
-    entry.placingLetter = letter;
-    entry.placingScore = placingScore(letter, cls.officialPlacing, cls.cuts);
 }
 
 namespace {

@@ -1,12 +1,13 @@
 #pragma once
-// Pieces the score-entry dialogs share: the class list line, the placing letter box check, storing
-// a placing with its score, and the save made when such a dialog closes.
+// Pieces the score-entry dialogs share: the class list line, the row of the last score shown, and
+// the save made when such a dialog closes. The rules of a keyed value are model/score_entry.h's.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "model/contest_document.h"
+#include "model/score_entry.h"
 #include "platform/session.h"
 
 namespace scoralis {
@@ -31,13 +32,6 @@ inline constexpr int kLastQuestions = 1036;
 
 // "%2d.  %s": the class number (index + 1) and its name.
 std::string classListLine(const ContestDocument& doc, int32_t classIndex);
-
-// The warning the placing box earns, or nothing when it is empty or holds A to X or Z.
-std::optional<std::string> placingBoxError(const std::string& box);
-
-// Stores the letter and the placing score it earns against the class's official placing and cuts
-// (Z and anything else outside A-X score 0).
-void storePlacing(ContestDocument& doc, int32_t number, int32_t classIndex, char letter);
 
 class DialogHost;
 

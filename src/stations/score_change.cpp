@@ -1,6 +1,6 @@
 #include "stations/score_change.h"
 
-#include "dialogs/score_entry_helpers.h"
+#include "model/score_entry.h"
 
 namespace scoralis {
 
@@ -39,20 +39,8 @@ std::string valueText(ScoreValue kind, int32_t value) {
 }
 
 void applyScoreChanges(ContestDocument& doc, const std::vector<ScoreChange>& changes) {
-    for (const ScoreChange& change : changes) {
-        switch (change.value) {
-            case ScoreValue::Placing:
-                storePlacing(doc, change.number, change.classIndex,
-                             static_cast<char>(change.newValue));
-                break;
-            case ScoreValue::Reasons:
-                storeScore(doc, change.number, change.classIndex).reasonsScore = change.newValue;
-                break;
-            case ScoreValue::Questions:
-                storeScore(doc, change.number, change.classIndex).questionsScore = change.newValue;
-                break;
-        }
-    }
+    for (const ScoreChange& change : changes)
+        storeValue(doc, change.value, change.number, change.classIndex, change.newValue);
 }
 
 }  // namespace scoralis

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "model/contest_document.h"
+#include "model/score_entry.h"
 
 namespace scoralis {
-
-enum class ScoreValue { Placing, Reasons, Questions };
 
 // "placing", "reasons", "questions".
 const char* scoreValueName(ScoreValue value);
