@@ -1,6 +1,5 @@
 #include "results/high_individual_report.h"
 
-
 namespace scoralis {
 
 namespace {

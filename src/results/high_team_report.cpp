@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-
 namespace scoralis {
 
 namespace {
@@ -91,8 +90,7 @@ void writeHighTeamReport(const ContestDocument& doc, ReportKind kind, int32_t co
         "-----------------\n");
 
     // The report lists at least the first team, however small the count.
-    const size_t listed =
-        std::min(ranked.size(), static_cast<size_t>(std::max<int32_t>(count, 1)));
+    const size_t listed = std::min(ranked.size(), static_cast<size_t>(std::max<int32_t>(count, 1)));
     const std::vector<TieColumns> ties = teamTieColumns(rule, ranked, listed);
     for (size_t i = 0; i < listed; ++i) {
         const auto place = static_cast<int32_t>(i + 1);
@@ -122,7 +120,6 @@ void writeHighTeamReport(const ContestDocument& doc, ReportKind kind, int32_t co
         // An empty field of precision 0 ("%-0.0s" in the layout, whose 0 flag means nothing here).
         report.appendf("  %-3.3s  %.0s  Coach: %-30.30s  %5.5s   %-15.15s\n\n", "", "",
                        team.coach.c_str(), "", "");
-
     }
 }
 
