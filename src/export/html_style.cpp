@@ -37,7 +37,7 @@ nav.jump ul { list-style: none; margin: 0.5rem 0; padding: 0; display: flex; fle
 footer { text-align: center; color: #666; font-size: 0.85rem; padding: 1rem; }
 @media (max-width: 40rem) {
   main { padding: 0.3rem 0.5rem 1rem; }
-  th, td { padding: 0.2rem 0.35rem; font-size: 0.9rem; }
+  th, td { padding: 0.2rem 0.25rem; font-size: 0.9rem; overflow-wrap: anywhere; }
   h1 { font-size: 1.25rem; }
   table.stack, table.stack tbody, table.stack tr, table.stack td { display: block; }
   table.stack thead { position: absolute; width: 1px; height: 1px; overflow: hidden;
