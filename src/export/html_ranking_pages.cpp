@@ -134,13 +134,18 @@ std::string teamsPage(const SiteData& site) {
                        kCardKinds[k], site.teamTies[k]);
         out +=
             "<div class=\"scroll\"><table>\n<thead><tr><th class=\"num\">Place</th><th>Team</th>"
-            "<th>Members</th><th>Coach</th><th class=\"num\">Score</th><th class=\"num\">Tie "
+            "<th>Members</th><th class=\"num\">Score</th><th class=\"num\">Tie "
             "breakers</th></tr></thead>\n<tbody>\n";
         for (size_t i = 0; i < site.teamRankings[k].size(); ++i) {
             const TeamResult& r = site.teamRankings[k][i];
             const Team& team = doc.teams.at(r.name);
             const ScoredMembers scored = scoreTeamMembers(doc, team, kCardKinds[k], every);
+            // The coach goes under the team's name, as the report has it, which keeps the table
+            // narrow enough for a phone.
             out += "<tr>" + cell(static_cast<int32_t>(i + 1)) + "<td>" + teamLink(site, r.name) +
+                   (team.coach.empty()
+                        ? ""
+                        : "<div class=\"coach\">Coach: " + html(team.coach) + "</div>") +
                    "</td><td><ul class=\"members\">";
             for (size_t slot = 0; slot < scored.values.size(); ++slot) {
                 const int32_t number = team.members[slot];
@@ -153,8 +158,7 @@ std::string teamsPage(const SiteData& site) {
                        std::to_string(scored.values[slot].score) + (counts ? ", counts" : "") +
                        ")</li>";
             }
-            out += "</ul></td><td>" + html(team.coach) + "</td>" + cell(r.score) +
-                   tieCell(site.teamTies[k][i]) + "</tr>\n";
+            out += "</ul></td>" + cell(r.score) + tieCell(site.teamTies[k][i]) + "</tr>\n";
         }
         out += "</tbody></table></div>\n";
     }

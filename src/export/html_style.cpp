@@ -12,7 +12,7 @@ body { margin: 0; font-family: system-ui, -apple-system, "Segoe UI", Roboto, Ari
 header { background: #1f4e8c; color: #fff; padding: 0.6rem 1rem; }
 header .contest { margin: 0 0 0.3rem; font-weight: 600; }
 header .contest span + span::before { content: " \00b7  "; }
-nav a { color: #fff; margin-right: 1rem; }
+header nav a { color: #fff; margin-right: 1rem; }
 main { max-width: 64rem; margin: 0 auto; padding: 0.5rem 1rem 2rem; }
 h1 { font-size: 1.5rem; margin: 1rem 0 0.5rem; }
 h2 { font-size: 1.2rem; margin: 1.5rem 0 0.4rem; }
@@ -25,7 +25,8 @@ th { background: #eef2f7; }
 td.num, th.num { text-align: right; font-variant-numeric: tabular-nums; }
 ul.members { margin: 0; padding: 0; list-style: none; }
 .counts { font-weight: 600; }
-.vacant, .note { color: #666; }
+.vacant, .note, .coach { color: #666; }
+.coach { font-size: 0.85em; }
 dl.facts { display: grid; grid-template-columns: max-content 1fr; gap: 0.2rem 1rem; }
 dl.facts dt { font-weight: 600; }
 dl.facts dd { margin: 0; }
@@ -37,7 +38,8 @@ nav.jump ul { list-style: none; margin: 0.5rem 0; padding: 0; display: flex; fle
 footer { text-align: center; color: #666; font-size: 0.85rem; padding: 1rem; }
 @media (max-width: 40rem) {
   main { padding: 0.3rem 0.5rem 1rem; }
-  th, td { padding: 0.2rem 0.25rem; font-size: 0.9rem; overflow-wrap: anywhere; }
+  th, td { padding: 0.2rem 0.25rem; font-size: 0.9rem; }
+  td a { overflow-wrap: anywhere; }
   h1 { font-size: 1.25rem; }
   table.stack, table.stack tbody, table.stack tr, table.stack td { display: block; }
   table.stack thead { position: absolute; width: 1px; height: 1px; overflow: hidden;

@@ -265,7 +265,7 @@ TEST(HtmlSite, RankingPagesListWhatTheReportsList) {
 // tie breakers, and says in words which members count.
 TEST(HtmlSite, TeamPlacesAreTheHighTeamReports) {
     static const std::regex pageRow(
-        "<tr><td class=\"num\">(\\d+)</td><td>(.*?)</td><td>.*?</td><td>.*?</td><td "
+        "<tr><td class=\"num\">(\\d+)</td><td>(.*?)</td><td>.*?</td><td "
         "class=\"num\">(-?\\d+)</td><td class=\"num\">([-0-9, ]*)</td></tr>");
     static const std::regex reportRow("^  (\\d+) {2,}");
     size_t tied = 0;
