@@ -6,7 +6,9 @@ namespace scoralis {
 
 std::string indexPage(const SiteData& site) {
     const ContestDocument& doc = site.doc;
-    std::string out = pageStart(doc, html(doc.settings.contestName));
+    // The contest's name is the page's title once, not "NAME - NAME".
+    const std::string contest = html(doc.settings.contestName);
+    std::string out = pageStart(doc, contest, contest.empty() ? "Results" : contest);
     out +=
         "<p>" + html(doc.settings.divisionName) + ", " + html(doc.settings.contestDate) + "</p>\n";
     out +=

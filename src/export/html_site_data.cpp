@@ -2,6 +2,8 @@
 
 #include "export/html_text.h"
 #include "results/custom_report_options.h"
+#include "results/high_individual_report.h"
+#include "results/high_team_report.h"
 
 namespace scoralis {
 
@@ -11,8 +13,14 @@ namespace {
 
 ListedRanking listRanking(const ContestDocument& doc, std::string title, std::string anchor,
                           ReportKind kind, const ChosenClasses& chosen) {
-    ListedRanking r{std::move(title), std::move(anchor), rankIndividuals(doc, kind, chosen), {}};
+    ListedRanking r{std::move(title),
+                    std::move(anchor),
+                    rankIndividuals(doc, kind, chosen),
+                    {},
+                    tieRuleFor(kind, chosen.size(), doc.classes.size()),
+                    {}};
     r.listed = reportListing(doc, r.ranked);
+    r.ties = listedTieColumns(doc, r.rule, r.ranked, r.listed);
     return r;
 }
 
@@ -28,6 +36,9 @@ SiteData::SiteData(const ContestDocument& d) : doc(d), teams(d) {
         cardRankings.totals[k] = cardTotals(r.ranked);
         cardRankings.rankings.push_back(cardRanking(title, r.ranked, r.listed));
         teamRankings.push_back(rankTeams(doc, kCardKinds[k], every));
+        teamTies.push_back(
+            teamTieColumns(tieRuleFor(kCardKinds[k], every.size(), doc.classes.size()),
+                           teamRankings.back(), teamRankings.back().size()));
     }
     const std::vector<Category> names = customReportCategories(doc);
     for (size_t g = 0; g < names.size(); ++g) {
@@ -64,7 +75,7 @@ std::string contestantLink(const SiteData& site, int32_t number) {
     const std::string& name = contestantName(site.doc, number);
     if (name.empty())
         return "<span class=\"vacant\">(vacant)</span>";
-    return "<a href=\"" + contestantFile(number) + "\">" + html(name) + "</a>";
+    return "<a href=\"" + contestantFile(number) + "\">" + htmlName(name) + "</a>";
 }
 
 std::string teamLink(const SiteData& site, const std::string& team) {
@@ -72,7 +83,7 @@ std::string teamLink(const SiteData& site, const std::string& team) {
     if (it == site.teamIndex.end())
         return "";
     // A team without a name still needs something to click.
-    const std::string text = team.empty() ? "(no name)" : html(team);
+    const std::string text = team.empty() ? "(no name)" : htmlName(team);
     return "<a href=\"" + teamFile(it->second) + "\">" + text + "</a>";
 }
 

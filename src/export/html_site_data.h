@@ -9,6 +9,7 @@
 #include "model/contest_document.h"
 #include "results/individual_ranking.h"
 #include "results/team_ranking.h"
+#include "results/tie_columns.h"
 #include "scorecards/card_rankings.h"
 
 namespace scoralis {
@@ -19,6 +20,8 @@ struct ListedRanking {
     std::string anchor;
     std::vector<IndividualResult> ranked;
     std::vector<ListedIndividual> listed;
+    TieRule rule = TieRule::OverallTieRule;
+    std::vector<TieColumns> ties;  // by listed line, as the report prints them
 };
 
 struct SiteData {
@@ -31,6 +34,7 @@ struct SiteData {
     std::vector<ListedRanking> individuals;             // the four kinds
     std::vector<ListedRanking> categories;              // one per category the Custom Report offers
     std::vector<std::vector<TeamResult>> teamRankings;  // the four kinds, every team
+    std::vector<std::vector<TieColumns>> teamTies;      // the four kinds, by ranked team
     std::vector<int32_t> named;                         // named contestants, in number order
     std::map<std::string, size_t> teamIndex;            // team name -> position in name order
 };

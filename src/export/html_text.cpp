@@ -44,14 +44,40 @@ std::string html(std::string_view windows1252) {
     return out;
 }
 
+std::string htmlName(std::string_view windows1252) {
+    std::string out;
+    size_t at = 0;
+    while (at < windows1252.size()) {
+        const size_t blank = windows1252.find(' ', at);
+        const size_t end = blank == std::string_view::npos ? windows1252.size() : blank;
+        const std::string_view word = windows1252.substr(at, end - at);
+        // A browser may break a line after a hyphen ("Twin Lakes 4-" / "H"); such a word is
+        // kept whole, and the name still breaks at its blanks.
+        if (word.find('-') != std::string_view::npos)
+            out += "<span class=\"word\">" + html(word) + "</span>";
+        else
+            out += html(word);
+        if (end < windows1252.size())
+            out += ' ';
+        at = end + 1;
+    }
+    return out;
+}
+
 std::string pageStart(const ContestDocument& doc, const std::string& title) {
+    const std::string contest = html(doc.settings.contestName);
+    return pageStart(doc, title, contest.empty() ? title : title + " - " + contest);
+}
+
+std::string pageStart(const ContestDocument& doc, const std::string& title,
+                      const std::string& documentTitle) {
     const ContestSettings& s = doc.settings;
     std::string out;
     out.reserve(4096);
     out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
     out += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
     out += kSiteMarker;
-    out += "\n<title>" + title + " - " + html(s.contestName) + "</title>\n";
+    out += "\n<title>" + documentTitle + "</title>\n";
     out += "<link rel=\"stylesheet\" href=\"style.css\">\n</head>\n<body>\n<header>\n";
     out += "<p class=\"contest\"><span>" + html(s.contestName) + "</span> <span>" +
            html(s.divisionName) + "</span> <span>" + html(s.contestDate) + "</span></p>\n";
@@ -64,6 +90,10 @@ std::string pageStart(const ContestDocument& doc, const std::string& title) {
 
 std::string pageEnd() {
     return "</main>\n<footer>Tabulated by Scoralis</footer>\n</body>\n</html>\n";
+}
+
+std::string counted(int64_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 std::string cell(int32_t value) {

@@ -16,9 +16,19 @@ extern const char* const kSiteMarker;  // <meta name="generator" content="Scoral
 // become U+FFFD.
 std::string html(std::string_view windows1252);
 
+// A name for the page's text (not for its title): as html(), with each word that holds a hyphen
+// kept from breaking at it.
+std::string htmlName(std::string_view windows1252);
+
 // The page up to its main content: the contest heading, the links back, and the page's title.
 std::string pageStart(const ContestDocument& doc, const std::string& title);
+// The same with the browser's title for the page given ("TITLE - CONTEST" above).
+std::string pageStart(const ContestDocument& doc, const std::string& title,
+                      const std::string& documentTitle);
 std::string pageEnd();
+
+// "1 contestant", "2 contestants".
+std::string counted(int64_t n, const char* one, const char* many);
 
 // A number for a table cell.
 std::string cell(int32_t value);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -20,9 +21,20 @@ namespace scoralis {
 
 namespace {
 
-// The most characters a cell holds, and the widest a column is drawn.
+// The most characters a cell holds, and the most characters a column is made wide enough for.
 constexpr size_t kMostCellBytes = 32767;
 constexpr size_t kWidestColumn = 50;
+
+// A column's width counts digits of the workbook's font, but a spreadsheet program without that
+// font draws in its fallback, whose letters can be a third wider (a half in bold): each character
+// is given that much room, and a character's worth either side.
+constexpr double kCharacterRoom = 1.35;
+constexpr double kBoldCharacterRoom = 1.55;
+constexpr double kColumnMargin = 2;
+
+double columnRoom(size_t characters, double room) {
+    return static_cast<double>(std::min(characters, kWidestColumn)) * room;
+}
 
 size_t characterCount(std::string_view utf8) {
     return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
@@ -58,7 +70,7 @@ class WorkbookSink : public TableSink {
         for (size_t c = 0; c < columns.size(); ++c) {
             check(worksheet_write_string(sheet_, 0, static_cast<lxw_col_t>(c), columns[c].c_str(),
                                          bold_));
-            widths_[c] = characterCount(columns[c]);
+            widths_[c] = columnRoom(characterCount(columns[c]), kBoldCharacterRoom);
         }
         worksheet_freeze_panes(sheet_, 1, 0);
     }
@@ -71,18 +83,18 @@ class WorkbookSink : public TableSink {
         for (size_t c = 0; c < cells.size(); ++c) {
             const auto col = static_cast<lxw_col_t>(c);
             const Cell& cell = cells[c];
-            size_t width = 0;
+            size_t characters = 0;
             if (cell.kind == Cell::Kind::Number) {
                 check(worksheet_write_number(sheet_, row_, col, static_cast<double>(cell.number),
                                              nullptr));
-                width = std::to_string(cell.number).size();
+                characters = std::to_string(cell.number).size();
             } else if (cell.kind == Cell::Kind::Text && !cell.text.empty()) {
                 text_.assign(fitCell(cell.text));
                 check(worksheet_write_string(sheet_, row_, col, text_.c_str(), nullptr));
-                width = characterCount(text_);
+                characters = characterCount(text_);
             }
             if (c < widths_.size())
-                widths_[c] = std::max(widths_[c], width);
+                widths_[c] = std::max(widths_[c], columnRoom(characters, kCharacterRoom));
         }
     }
 
@@ -90,9 +102,8 @@ class WorkbookSink : public TableSink {
         if (sheet_ == nullptr)
             return;
         for (size_t c = 0; c < widths_.size(); ++c) {
-            const double width = static_cast<double>(std::min(widths_[c], kWidestColumn) + 2);
             worksheet_set_column(sheet_, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
-                                 width, nullptr);
+                                 std::ceil(widths_[c] + kColumnMargin), nullptr);
         }
         sheet_ = nullptr;
     }
@@ -118,7 +129,7 @@ class WorkbookSink : public TableSink {
     lxw_worksheet* sheet_ = nullptr;
     lxw_row_t row_ = 0;
     SheetNames names_;
-    std::vector<size_t> widths_;
+    std::vector<double> widths_;
     std::string text_;
     std::string error_;
 };

@@ -1,8 +1,5 @@
 #include "results/high_individual_report.h"
 
-#include "results/individual_ranking.h"
-#include "results/tie_columns.h"
-
 namespace scoralis {
 
 namespace {
@@ -12,6 +9,25 @@ TieKeys keysOf(const IndividualResult& r) {
 }
 
 }  // namespace
+
+std::vector<TieColumns> listedTieColumns(const ContestDocument& doc, TieRule rule,
+                                         const std::vector<IndividualResult>& ranked,
+                                         const std::vector<ListedIndividual>& listed) {
+    const int32_t named = namedContestantCount(doc);
+    std::vector<TieColumns> columns;
+    columns.reserve(listed.size());
+    TieKeys previous;
+    for (const ListedIndividual& line : listed) {
+        const size_t i = line.index;
+        // The last named place has nobody after it worth comparing with.
+        const TieKeys next =
+            line.place < named && i + 1 < ranked.size() ? keysOf(ranked[i + 1]) : TieKeys{};
+        const TieKeys current = keysOf(ranked[i]);
+        columns.push_back(chooseTieColumns(rule, current, ranked[i].overallTotal, previous, next));
+        previous = current;
+    }
+    return columns;
+}
 
 void writeHighIndividualReport(const ContestDocument& doc, ReportKind kind, int32_t count,
                                bool percent, const std::string& title,
@@ -28,17 +44,13 @@ void writeHighIndividualReport(const ContestDocument& doc, ReportKind kind, int3
                    "Team Name", "Score", "Tie Breakers");
     report.append(std::string(93, '-') + "\n");
 
-    TieKeys previous;
-    for (const ListedIndividual& listed : listIndividuals(doc, ranked, count)) {
-        const size_t i = listed.index;
-        const int32_t place = listed.place;
-        const IndividualResult& r = ranked[i];
+    const std::vector<ListedIndividual> listed = listIndividuals(doc, ranked, count);
+    const std::vector<TieColumns> ties = listedTieColumns(doc, rule, ranked, listed);
+    for (size_t line = 0; line < listed.size(); ++line) {
+        const int32_t place = listed[line].place;
+        const IndividualResult& r = ranked[listed[line].index];
         const std::string& name = contestantName(doc, r.number);
-        // The last named place has nobody after it worth comparing with.
-        const TieKeys next =
-            place < named && i + 1 < ranked.size() ? keysOf(ranked[i + 1]) : TieKeys{};
-        const TieKeys current = keysOf(r);
-        const TieColumns tie = chooseTieColumns(rule, current, r.overallTotal, previous, next);
+        const TieColumns& tie = ties[line];
         const char* team = teams.teamNameOf(r.number).c_str();
         switch (tie.count) {
             case 0:
@@ -58,7 +70,6 @@ void writeHighIndividualReport(const ContestDocument& doc, ReportKind kind, int3
                                team, r.score, tie.values[0], tie.values[1], tie.values[2]);
                 break;
         }
-        previous = current;
     }
 }
 

@@ -7,7 +7,9 @@
 
 #include "model/contest_document.h"
 #include "model/report_text.h"
+#include "results/individual_ranking.h"
 #include "results/report_kind.h"
+#include "results/tie_columns.h"
 
 namespace scoralis {
 
@@ -18,5 +20,11 @@ namespace scoralis {
 void writeHighIndividualReport(const ContestDocument& doc, ReportKind kind, int32_t count,
                                bool percent, const std::string& title,
                                const ChosenClasses& chosenClasses, ReportText& report);
+
+// The tie-breaker columns the report prints on each listed line, for the pages that list the same
+// ranking.
+std::vector<TieColumns> listedTieColumns(const ContestDocument& doc, TieRule rule,
+                                         const std::vector<IndividualResult>& ranked,
+                                         const std::vector<ListedIndividual>& listed);
 
 }  // namespace scoralis

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "results/team_ranking.h"
-#include "results/tie_columns.h"
-
 namespace scoralis {
 
 namespace {
@@ -60,6 +57,19 @@ void appendTeamLine(ReportText& report, TieRule rule, const TieColumns& tie, int
 
 }  // namespace
 
+std::vector<TieColumns> teamTieColumns(TieRule rule, const std::vector<TeamResult>& ranked,
+                                       size_t count) {
+    std::vector<TieColumns> columns;
+    TieKeys previous;
+    for (size_t i = 0; i < std::min(count, ranked.size()); ++i) {
+        const TieKeys next = i + 1 < ranked.size() ? keysOf(ranked[i + 1]) : TieKeys{};
+        const TieKeys current = keysOf(ranked[i]);
+        columns.push_back(chooseTieColumns(rule, current, ranked[i].overallTotal, previous, next));
+        previous = current;
+    }
+    return columns;
+}
+
 void writeHighTeamReport(const ContestDocument& doc, ReportKind kind, int32_t count, bool percent,
                          const std::string& title, const ChosenClasses& chosenClasses,
                          ReportText& report) {
@@ -79,15 +89,14 @@ void writeHighTeamReport(const ContestDocument& doc, ReportKind kind, int32_t co
         "-----  ---------------------  --------------------------------  -----  "
         "-----------------\n");
 
-    TieKeys previous;
-    int32_t place = 1;
-    for (size_t i = 0; i < ranked.size(); ++i) {
+    // The report lists at least the first team, however small the count.
+    const size_t listed = std::min(ranked.size(), static_cast<size_t>(std::max<int32_t>(count, 1)));
+    const std::vector<TieColumns> ties = teamTieColumns(rule, ranked, listed);
+    for (size_t i = 0; i < listed; ++i) {
+        const auto place = static_cast<int32_t>(i + 1);
         const TeamResult& r = ranked[i];
         const Team& team = doc.teams.at(r.name);
-        const TieKeys next =
-            place < teamCount && i + 1 < ranked.size() ? keysOf(ranked[i + 1]) : TieKeys{};
-        const TieKeys current = keysOf(r);
-        const TieColumns tie = chooseTieColumns(rule, current, r.overallTotal, previous, next);
+        const TieColumns& tie = ties[i];
 
         std::string firstName;
         char firstField[32] = "      ";
@@ -111,11 +120,6 @@ void writeHighTeamReport(const ContestDocument& doc, ReportKind kind, int32_t co
         // An empty field of precision 0 ("%-0.0s" in the layout, whose 0 flag means nothing here).
         report.appendf("  %-3.3s  %.0s  Coach: %-30.30s  %5.5s   %-15.15s\n\n", "", "",
                        team.coach.c_str(), "", "");
-
-        previous = current;
-        if (place >= count)
-            break;
-        ++place;
     }
 }
 

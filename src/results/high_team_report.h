@@ -8,6 +8,8 @@
 #include "model/contest_document.h"
 #include "model/report_text.h"
 #include "results/report_kind.h"
+#include "results/team_ranking.h"
+#include "results/tie_columns.h"
 
 namespace scoralis {
 
@@ -17,5 +19,10 @@ namespace scoralis {
 void writeHighTeamReport(const ContestDocument& doc, ReportKind kind, int32_t count, bool percent,
                          const std::string& title, const ChosenClasses& chosenClasses,
                          ReportText& report);
+
+// The tie-breaker columns the report prints for the first `count` teams of the ranking, for the
+// pages that list the same ranking.
+std::vector<TieColumns> teamTieColumns(TieRule rule, const std::vector<TeamResult>& ranked,
+                                       size_t count);
 
 }  // namespace scoralis

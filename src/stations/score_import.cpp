@@ -40,6 +40,20 @@ std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
+// A program that keeps a column as floating point (pandas does once a cell is blank) writes 34
+// as "34.0": a fraction of zeros is the whole number, any other fraction is not one.
+std::optional<int32_t> wholeNumber(std::string_view text) {
+    const size_t point = text.find('.');
+    if (point != std::string_view::npos) {
+        if (point == 0 || text[point - 1] < '0' || text[point - 1] > '9' ||
+            point + 1 == text.size() ||
+            text.find_first_not_of('0', point + 1) != std::string_view::npos)
+            return std::nullopt;
+        text = text.substr(0, point);
+    }
+    return parseBoxNumber(std::string(text));
+}
+
 struct Columns {
     int contestant = -1;
     int cls = -1;
@@ -191,7 +205,7 @@ class RowChecker {
             problems_.push_back("no contestant number");
             return std::nullopt;
         }
-        const auto number = parseBoxNumber(*cellText);
+        const auto number = wholeNumber(*cellText);
         if (!number) {
             problems_.push_back("contestant " + quoted(*cellText) + " is not a number");
             return std::nullopt;
@@ -214,7 +228,7 @@ class RowChecker {
             return std::nullopt;
         }
         const auto named = classByName_.find(*cellText);
-        if (const auto number = parseBoxNumber(*cellText)) {
+        if (const auto number = wholeNumber(*cellText)) {
             // A number out of range may still be a class's name ("2024").
             if (named != classByName_.end() &&
                 (*number < 1 || static_cast<size_t>(*number) > doc_.classes.size()))
@@ -260,7 +274,7 @@ class RowChecker {
         const auto cellText = text(record, column, scoreValueName(kind));
         if (!cellText || cellText->empty())
             return std::nullopt;
-        const auto value = parseBoxNumber(*cellText);
+        const auto value = wholeNumber(*cellText);
         if (!value || *value < 0 || *value > 50) {
             problems_.push_back(std::string(scoreValueName(kind)) + " " + quoted(*cellText) +
                                 " is not a whole number 0-50");

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
+#include <tuple>
 
+#include "export/export_reading.h"
+#include "export/html_text.h"
 #include "export/site_test_contest.h"
 #include "reports/report_catalog.h"
 #include "support/fake_services.h"
@@ -18,6 +22,7 @@ using testing::folderNames;
 using testing::readFileBytes;
 using testing::runCommand;
 using testing::TempDir;
+using testing::trimmedRight;
 
 const std::string kChecker = std::string(SCORALIS_SOURCE_DIR) + "/tests/export/check_site.py";
 
@@ -90,38 +95,149 @@ TEST(HtmlSite, ContestTextIsShownAsTextInUtf8) {
     }
 }
 
-// Rows of a ranking table: place, number, score.
+// Every byte from 0xA0 is the Latin-1 character of that number (a no-break space first), never
+// the replacement character that the undefined bytes and the control characters become.
+TEST(HtmlSite, TextBytesFrom0xA0AreTheirCharacters) {
+    for (int b = 0xA0; b <= 0xFF; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        const std::string utf8{static_cast<char>(0xC0 | (b >> 6)),
+                               static_cast<char>(0x80 | (b & 0x3F))};
+        EXPECT_EQ(html("a" + byte + "b"), "a" + utf8 + "b") << b;
+        EXPECT_EQ(htmlName(byte + "-" + byte),
+                  "<span class=\"word\">" + utf8 + "-" + utf8 + "</span>")
+            << b;
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {"\x80", "\xE2\x82\xAC"},  // euro sign
+        {"\x93x\x94", "\xE2\x80\x9Cx\xE2\x80\x9D"},
+        {"\x9F", "\xC5\xB8"},  // Y with diaeresis, the last defined byte below 0xA0
+        {"\x81\x8D\x8F\x90\x9D", std::string(5, 'R')},  // undefined: each a replacement
+        {"\x01\x1F\x7F", std::string(3, 'R')},
+        {"\xA0&\xA0", "\xC2\xA0&amp;\xC2\xA0"},
+    };
+    for (auto [in, want] : cases) {
+        std::string expected;
+        for (char c : want)
+            expected += c == 'R' ? std::string("\xEF\xBF\xBD") : std::string(1, c);
+        EXPECT_EQ(html(in), expected) << in;
+    }
+    // Through a whole page: a no-break space in a name reaches the card and its link.
+    ContestDocument doc = testing::siteTestContest();
+    doc.contestants[104].name =
+        "Bob\xA0"
+        "Baker-Smith";
+    TempDir dir;
+    ASSERT_TRUE(exportHtmlSite(doc, dir.file("site"), false).ok);
+    EXPECT_NE(readFileBytes(dir.file("site/contestant-104.html"))
+                  .find("<title>Contestant 104 Bob\xC2\xA0"
+                        "Baker-Smith - County"),
+              std::string::npos);
+    EXPECT_NE(readFileBytes(dir.file("site/index.html"))
+                  .find("><span class=\"word\">Bob\xC2\xA0"
+                        "Baker-Smith</span></a>"),
+              std::string::npos);
+}
+
+// Titles say each thing once, counts agree with their number, and a hyphen never ends a line.
+TEST(HtmlSite, TitlesCountsAndNamesReadRight) {
+    ContestDocument doc = testing::siteTestContest();
+    doc.teams.at("Alpha").name = "Alpha";
+    Team lakes = doc.teams.at("Alpha");
+    doc.teams.erase("Alpha");
+    lakes.name = "Twin Lakes 4-H";
+    doc.teams[lakes.name] = lakes;
+    TempDir dir;
+    ASSERT_TRUE(exportHtmlSite(doc, dir.file("site"), false).ok);
+    const std::string index = readFileBytes(dir.file("site/index.html"));
+    EXPECT_NE(index.find("<title>County \xC3\xA9t\xC3\xA9 Fair</title>"), std::string::npos);
+    EXPECT_NE(index.find(">Twin Lakes <span class=\"word\">4-H</span></a>"), std::string::npos);
+    const std::string teams = readFileBytes(dir.file("site/teams.html"));
+    EXPECT_NE(teams.find("<title>High Team Results - County \xC3\xA9t\xC3\xA9 Fair</title>"),
+              std::string::npos);
+    const std::string card = readFileBytes(dir.file("site/team-3.html"));
+    EXPECT_NE(card.find("<title>Team Twin Lakes 4-H - County"), std::string::npos) << card;
+    EXPECT_NE(card.find("<h1>Team Twin Lakes <span class=\"word\">4-H</span></h1>"),
+              std::string::npos);
+
+    // Steers (official A): in the fixture one contestant handed in B.
+    const std::string cls = readFileBytes(dir.file("site/class-1.html"));
+    EXPECT_EQ(cls.find("1 contestants"), std::string::npos);
+    EXPECT_NE(cls.find(": 1 contestant, score"), std::string::npos);
+    EXPECT_NE(cls.find(": 0 contestants, score"), std::string::npos);
+
+    ContestDocument unnamed;
+    resetToDefaults(unnamed, "March 05, 2009");
+    unnamed.settings.contestName.clear();
+    ASSERT_TRUE(exportHtmlSite(unnamed, dir.file("unnamed"), false).ok);
+    EXPECT_NE(readFileBytes(dir.file("unnamed/index.html")).find("<title>Results</title>"),
+              std::string::npos);
+    EXPECT_NE(
+        readFileBytes(dir.file("unnamed/teams.html")).find("<title>High Team Results</title>"),
+        std::string::npos);
+}
+
+// Rows of a ranking table: place, number, score, tie breakers.
 struct Row {
     int place, number, score;
+    std::string ties;
     friend bool operator==(const Row&, const Row&) = default;
 };
 
 std::vector<Row> tableRows(const std::string& section) {
     static const std::regex row(
         "<tr><td class=\"num\">(-?\\d+)</td><td class=\"num\">(-?\\d+)</td><td>.*?</td><td>.*?"
-        "</td><td class=\"num\">(-?\\d+)</td></tr>");
+        "</td><td class=\"num\">(-?\\d+)</td><td class=\"num\">([-0-9, ]*)</td></tr>");
     std::vector<Row> rows;
     for (auto it = std::sregex_iterator(section.begin(), section.end(), row);
          it != std::sregex_iterator(); ++it)
-        rows.push_back({std::stoi((*it)[1]), std::stoi((*it)[2]), std::stoi((*it)[3])});
+        rows.push_back(
+            {std::stoi((*it)[1]), std::stoi((*it)[2]), std::stoi((*it)[3]), (*it)[4].str()});
     return rows;
 }
 
-// Place and score of each line of a High Individual report (names are cut, so not compared).
-std::vector<std::pair<int, int>> reportRows(const std::string& text) {
-    std::vector<std::pair<int, int>> rows;
+// The numbers of a piece of report line, as the pages write a list of them: "45, 40".
+std::string numberList(const std::string& text) {
+    std::istringstream in(text);
+    std::string list;
+    for (long n; in >> n;)
+        list += (list.empty() ? "" : ", ") + std::to_string(n);
+    return list;
+}
+
+// Place, score and tie breakers of each line of a High Individual report (names are cut, so not
+// compared).
+std::vector<std::tuple<int, int, std::string>> reportRows(const std::string& text) {
+    std::vector<std::tuple<int, int, std::string>> rows;
     size_t at = text.find("----\n");
     at = at == std::string::npos ? text.size() : at + 5;
     while (at < text.size()) {
         const size_t end = text.find('\n', at);
-        rows.emplace_back(std::stoi(text.substr(at, 5)), std::stoi(text.substr(at + 71, 5)));
+        const std::string line = text.substr(at, end - at);
+        rows.emplace_back(std::stoi(line.substr(0, 5)), std::stoi(line.substr(71, 5)),
+                          line.size() > 76 ? numberList(line.substr(76)) : "");
         at = end + 1;
     }
     return rows;
 }
 
+std::string reportOf(const ContestDocument& doc, const std::string& name) {
+    ReportText report;
+    EXPECT_EQ(reportCatalog().find(name)->run(doc, {}, report), std::nullopt) << name;
+    return report.text();
+}
+
+// The part of a page from the heading with the id to the next such heading.
+std::string sectionOf(const std::string& page, const char* const (&ids)[4], size_t k) {
+    const size_t from = page.find(std::string("<h2 id=\"") + ids[k]);
+    const size_t to = k + 1 < 4 ? page.find(std::string("<h2 id=\"") + ids[k + 1]) : page.size();
+    EXPECT_NE(from, std::string::npos) << ids[k];
+    return from == std::string::npos ? "" : page.substr(from, to - from);
+}
+
+const char* const kKinds[] = {"overall", "placings", "reasons", "questions"};
+
 TEST(HtmlSite, RankingPagesListWhatTheReportsList) {
-    const char* const kinds[] = {"overall", "placings", "reasons", "questions"};
+    size_t tied = 0;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         const ContestDocument doc = testing::randomContest(seed);
         TempDir dir;
@@ -129,25 +245,84 @@ TEST(HtmlSite, RankingPagesListWhatTheReportsList) {
         ASSERT_TRUE(exportHtmlSite(doc, folder, false).ok);
         const std::string page = readFileBytes(folder + "/individuals.html");
         for (size_t k = 0; k < 4; ++k) {
-            const size_t from = page.find(std::string("<h2 id=\"") + kinds[k]);
-            const size_t to =
-                k + 1 < 4 ? page.find(std::string("<h2 id=\"") + kinds[k + 1]) : page.size();
-            ASSERT_NE(from, std::string::npos);
-            const std::vector<Row> rows = tableRows(page.substr(from, to - from));
-            ReportText report;
-            ASSERT_EQ(reportCatalog()
-                          .find(std::string("high-individual-") + kinds[k])
-                          ->run(doc, {}, report),
-                      std::nullopt);
-            const auto expected = reportRows(report.text());
-            ASSERT_EQ(rows.size(), expected.size()) << "seed " << seed << " " << kinds[k];
+            const std::vector<Row> rows = tableRows(sectionOf(page, kKinds, k));
+            const auto expected =
+                reportRows(reportOf(doc, std::string("high-individual-") + kKinds[k]));
+            ASSERT_EQ(rows.size(), expected.size()) << "seed " << seed << " " << kKinds[k];
             for (size_t i = 0; i < rows.size(); ++i) {
-                EXPECT_EQ(rows[i].place, expected[i].first) << "seed " << seed;
-                EXPECT_EQ(rows[i].score, expected[i].second) << "seed " << seed;
+                EXPECT_EQ(rows[i].place, std::get<0>(expected[i])) << "seed " << seed;
+                EXPECT_EQ(rows[i].score, std::get<1>(expected[i])) << "seed " << seed;
+                EXPECT_EQ(rows[i].ties, std::get<2>(expected[i])) << "seed " << seed;
                 EXPECT_FALSE(contestantName(doc, rows[i].number).empty());
+                tied += !rows[i].ties.empty();
             }
         }
     }
+    EXPECT_GT(tied, 0u) << "no seed gives a tie, so the tie breakers went untested";
+}
+
+// teams.html places every team as the High Team reports of the menu do, with their scores and
+// tie breakers, and says in words which members count.
+TEST(HtmlSite, TeamPlacesAreTheHighTeamReports) {
+    static const std::regex pageRow(
+        "<tr><td class=\"num\">(\\d+)</td><td>(.*?)</td><td>.*?</td><td "
+        "class=\"num\">(-?\\d+)</td><td class=\"num\">([-0-9, ]*)</td></tr>");
+    static const std::regex reportRow("^  (\\d+) {2,}");
+    size_t tied = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        const ContestDocument doc = testing::randomContest(seed);
+        TempDir dir;
+        const std::string folder = dir.file("site");
+        ASSERT_TRUE(exportHtmlSite(doc, folder, false).ok);
+        const std::string page = readFileBytes(folder + "/teams.html");
+        for (size_t k = 0; k < 4; ++k) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + " " + kKinds[k]);
+            const std::string section = sectionOf(page, kKinds, k);
+            std::vector<std::tuple<int, std::string, int, std::string>> rows;
+            for (auto it = std::sregex_iterator(section.begin(), section.end(), pageRow);
+                 it != std::sregex_iterator(); ++it) {
+                // The team's card it links to, by its number in name order.
+                const std::string link = (*it)[2].str();
+                const size_t file = link.find("team-");
+                rows.emplace_back(
+                    std::stoi((*it)[1]),
+                    file == std::string::npos ? "" : link.substr(file, link.find('"', file) - file),
+                    std::stoi((*it)[3]), (*it)[4].str());
+            }
+            // Each team's first line of the report: place, name (cut to 21), score, tie breakers.
+            std::vector<std::tuple<int, std::string, int, std::string>> expected;
+            std::istringstream report(reportOf(doc, std::string("high-team-") + kKinds[k]));
+            std::vector<std::string> names;
+            for (const auto& [name, team] : doc.teams)
+                names.push_back(name);
+            for (std::string line; std::getline(report, line);) {
+                std::smatch m;
+                if (!std::regex_search(line, m, reportRow))
+                    continue;
+                const std::string cut = trimmedRight(line.substr(7, 21));
+                const std::string numbers = numberList(line.substr(62));
+                const size_t blank = numbers.find(',');
+                std::string file;
+                for (size_t t = 0; t < names.size(); ++t)
+                    if (trimmedRight(names[t].substr(0, 21)) == cut && file.empty())
+                        file = "team-" + std::to_string(t + 1) + ".html";
+                expected.emplace_back(std::stoi(m[1]), file, std::stoi(numbers.substr(0, blank)),
+                                      blank == std::string::npos ? "" : numbers.substr(blank + 2));
+            }
+            EXPECT_EQ(rows, expected);
+            for (const auto& row : rows)
+                tied += !std::get<3>(row).empty();
+        }
+        // Bold alone is not read out: every counting member says so in its text.
+        size_t bold = 0, said = 0;
+        for (size_t at = page.find("<li class=\"counts\">"); at != std::string::npos;
+             at = page.find("<li class=\"counts\">", at + 1)) {
+            ++bold;
+            said += page.substr(at, page.find("</li>", at) - at).ends_with(", counts)");
+        }
+        EXPECT_EQ(said, bold) << "seed " << seed;
+    }
+    EXPECT_GT(tied, 0u) << "no seed gives a team tie, so the tie breakers went untested";
 }
 
 TEST(HtmlSite, ClassPageCountsThePlacingsAndGivesMeanAndMedian) {

@@ -2,6 +2,7 @@
 // the class page's chart shows its bars and the official placing in their colours. Skipped where
 // chromium or ImageMagick is not installed.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <map>
 #include <regex>
@@ -50,7 +51,10 @@ TEST(SiteInBrowser, IndexAndClassPageAreDrawnWithTheChart) {
     for (const char* page : {"index.html", "class-1.html"}) {
         const std::string png = dir.file(std::string(page) + ".png");
         std::string log;
-        runCommand(browser + " --headless --no-sandbox --disable-gpu --hide-scrollbars" +
+        runCommand(browser + (::geteuid() == 0 ? " --no-sandbox" : "") +
+                       " --headless --disable-gpu --disable-quic --no-first-run"
+                       " --disable-background-networking --disable-component-update"
+                       " --disable-sync --hide-scrollbars" +
                        " --user-data-dir=" + dir.file("profile") + " --window-size=900,1200" +
                        " --screenshot=" + png + " file://" + site + "/" + page,
                    log);

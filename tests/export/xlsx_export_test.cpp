@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include "export/csv_export.h"
 #include "export/export_reading.h"
 #include "export/sheet_names.h"
+#include "export/site_test_contest.h"
 #include "export/xlsx_export.h"
 #include "file/atomic_file.h"
 #include "platform/code_page.h"
@@ -182,6 +184,76 @@ TEST(SheetNames, NamesASpreadsheetAccepts) {
         for (const std::string& wanted : c.wanted)
             given.push_back(names.take(wanted));
         EXPECT_EQ(given, c.given);
+    }
+}
+
+// How wide each text is drawn in a font file, in ems (text_width.py reads the font's tables).
+std::vector<double> drawnWidths(const std::string& font, const std::vector<std::string>& texts) {
+    TempDir dir;
+    std::string lines;
+    for (const std::string& text : texts)
+        lines += text + "\n";
+    writeFileBytes(dir.file("texts"), lines);
+    std::string out;
+    EXPECT_EQ(testing::runCommand("python3 '" + std::string(SCORALIS_SOURCE_DIR) +
+                                      "/tests/export/text_width.py' '" + font + "' < '" +
+                                      dir.file("texts") + "'",
+                                  out),
+              0)
+        << out;
+    std::vector<double> widths;
+    std::istringstream in(out);
+    for (double w; in >> w;)
+        widths.push_back(w);
+    EXPECT_EQ(widths.size(), texts.size());
+    widths.resize(texts.size());
+    return widths;
+}
+
+// A spreadsheet program without the workbook's font (Calibri 11, whose digit, the unit of a
+// column's width, is 7 pixels) draws the text in a wider fallback such as DejaVu Sans at 11 points
+// (14.67 pixels to the em), the header in bold: every header and cell still fits its column.
+TEST(XlsxExport, ColumnsFitTheirTextInAWiderFallbackFont) {
+    const std::string fonts = "/usr/share/fonts/truetype/dejavu/";
+    if (!std::filesystem::exists(fonts + "DejaVuSans-Bold.ttf"))
+        GTEST_SKIP() << "the DejaVu fonts are not installed";
+    constexpr double kDigitPixels = 7, kEmPixels = 11 * 96 / 72.0;
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TempDir dir;
+        ASSERT_TRUE(exportXlsx(testing::randomContest(seed), dir.file("results.xlsx")).ok);
+        const ReadExport book = readExport("xlsx", dir.file("results.xlsx"));
+        ASSERT_TRUE(book.ok) << book.error;
+        for (const ReadTable& sheet : book.tables) {
+            ASSERT_FALSE(sheet.rows.empty());
+            const std::vector<std::string>& header = sheet.rows[0];
+            ASSERT_EQ(sheet.widths.size(), header.size()) << sheet.name;
+            std::vector<std::string> headers, cells;
+            std::vector<size_t> cellColumns;
+            for (const std::string& h : header)
+                headers.push_back(h.substr(1));
+            for (size_t r = 1; r < sheet.rows.size(); ++r)
+                for (size_t c = 0; c < sheet.rows[r].size() && c < header.size(); ++c) {
+                    const std::string text =
+                        sheet.rows[r][c].substr(std::min<size_t>(1, sheet.rows[r][c].size()));
+                    // Text past 50 characters may be cut; a line break wraps the cell.
+                    if (!text.empty() && characters(text) <= 50 &&
+                        text.find('\\') == std::string::npos) {
+                        cells.push_back(text);
+                        cellColumns.push_back(c);
+                    }
+                }
+            const std::vector<double> bold = drawnWidths(fonts + "DejaVuSans-Bold.ttf", headers);
+            const std::vector<double> plain = drawnWidths(fonts + "DejaVuSans.ttf", cells);
+            // The room inside a column: its width in digits, less the 5 pixels of its borders and
+            // a few pixels so that the last letter does not touch the next column.
+            auto room = [&](size_t c) { return sheet.widths[c] * kDigitPixels - 5 - 3; };
+            for (size_t c = 0; c < headers.size(); ++c)
+                EXPECT_LE(bold[c] * kEmPixels, room(c)) << sheet.name << " " << headers[c];
+            for (size_t i = 0; i < cells.size(); ++i)
+                EXPECT_LE(plain[i] * kEmPixels, room(cellColumns[i]))
+                    << sheet.name << " " << headers[cellColumns[i]] << " " << cells[i];
+        }
     }
 }
 

@@ -45,6 +45,17 @@ TEST(ScoreImport, EveryBadRowIsRefusedWithItsReason) {
         {"101,2,,-1,\n", "2: reasons \"-1\" is not a whole number 0-50\n"},
         {"101,3,,,4.5\n", "2: questions \"4.5\" is not a whole number 0-50\n"},
         {"101,3,,,x\n", "2: questions \"x\" is not a whole number 0-50\n"},
+        // A zero fraction is a whole number (below); any other fraction, or a bare point, is not.
+        {"101,2,,34.5,\n", "2: reasons \"34.5\" is not a whole number 0-50\n"},
+        {"101,2,,34.05,\n", "2: reasons \"34.05\" is not a whole number 0-50\n"},
+        {"101,2,,34.,\n", "2: reasons \"34.\" is not a whole number 0-50\n"},
+        {"101,2,,.0,\n", "2: reasons \".0\" is not a whole number 0-50\n"},
+        {"101,2,,-.0,\n", "2: reasons \"-.0\" is not a whole number 0-50\n"},
+        {"101,2,,3.0.0,\n", "2: reasons \"3.0.0\" is not a whole number 0-50\n"},
+        {"101,2,,50.1,\n", "2: reasons \"50.1\" is not a whole number 0-50\n"},
+        {"101,2,,51.0,\n", "2: reasons \"51.0\" is not a whole number 0-50\n"},
+        {"101.5,1,A,,\n", "2: contestant \"101.5\" is not a number\n"},
+        {"101,5.0,A,,\n", "2: class 5 does not exist (the contest has 4 classes)\n"},
         // Scores already entered: 102 holds A in class 1 and reasons 40 in class 2.
         {"102,1,B,,\n",
          "2: contestant 102 class 1 placing is A, the file has B (--replace changes it)\n"},
@@ -152,6 +163,11 @@ TEST(ScoreImport, FileShapesStoreWhatTheDialogsWouldStore) {
          "contestant,class,placing,reasons\n103,2,,0\n",
          {},
          {0, 0, 1}},
+        {"numbers as a program that keeps them as floating point writes them (34.0)",
+         "contestant,class,placing,reasons,questions\n101.0,2.0,D,45.0,\n104.00,3,,,12.0\n"
+         "101,4.0,A,7.000,50.0\n",
+         {{101, 1, 'D', 45, -1}, {104, 2, 0, -1, 12}, {101, 3, 'A', 7, 50}},
+         {6, 0, 0}},
         {"the same values twice count once; no trailing line break",
          "contestant,class,placing\n101,1,C\n101,Steers,c",
          {{101, 0, 'C', -1, -1}},
@@ -179,6 +195,27 @@ TEST(ScoreImport, AClassNumberWinsOverANameAndANameOutOfTheNumbersStillCounts) {
     applyScoreChanges(doc, plan.changes);
     EXPECT_EQ(scoreOf(doc, 101, 2).questionsScore, 9);
     EXPECT_EQ(scoreOf(doc, 101, 1).reasonsScore, 8);
+}
+
+// A file with both a "contestant" and a "number" column takes the contestant from "contestant",
+// whichever comes first; "number" serves only when there is no "contestant".
+TEST(ScoreImport, TheContestantColumnWinsOverTheNumberColumn) {
+    const struct {
+        std::string csv;
+        int32_t stored;  // who gets the placing
+    } cases[] = {
+        {"contestant,number,class,placing\n101,104,1,A\n", 101},
+        {"number,contestant,class,placing\n101,104,1,A\n", 104},
+        {"Number;Contestant;class;placing\n104;101;1;A\n", 101},
+        {"number,class,placing\n104,1,A\n", 104},
+    };
+    for (const auto& c : cases) {
+        ContestDocument doc = smallStationContest();
+        const ScoreImportPlan plan = planScoreImport(doc, c.csv, false);
+        ASSERT_TRUE(plan.accepted()) << c.csv << refusals(plan);
+        applyScoreChanges(doc, plan.changes);
+        EXPECT_EQ(doc.scores, keyedByDialogs({{c.stored, 0, 'A', -1, -1}}).scores) << c.csv;
+    }
 }
 
 TEST(ScoreImport, ReplaceChangesEnteredValuesAndScoresThemAgain) {
