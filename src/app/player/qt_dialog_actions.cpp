@@ -1,4 +1,4 @@
-#include "app/qt_dialog_actions.h"
+#include "app/player/qt_dialog_actions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
