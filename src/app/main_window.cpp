@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <new>
 
@@ -76,6 +77,8 @@ void MainWindow::buildMenus() {
             }
             QAction* action = qmenu->addAction(QString::fromLatin1(item.text));
             action->setData(item.id);
+            if (item.shortcut)
+                action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
             const int id = item.id;
             connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
             actions_[id] = action;

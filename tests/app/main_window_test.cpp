@@ -74,7 +74,7 @@ class MainWindowTest : public ::testing::Test {
 const char* const kExpectedMenus[] = {
     "&File|32771 &New Contest|32772 &Open Contest|32773 &Save Contest|32774 Save Contest &As|-|"
     "32805 &Print|32811 Print S&mall Font|32832 Save Report To &File|33017 &Export Results...|-|"
-    "105 E&xit|-|33101 Restore &Previous Version...|32901 Merge S&tation Files...",
+    "33101 &Restore Previous Version...|32901 Merge S&tation Files...|-|105 E&xit",
     "&Edit|32777 &Copy",
     "Setu&p|32787 &Setup Contest|32788 Setup &Classes|32789 Setup &Teams|-|"
     "32867 &Generate Reasons Order|-|32864 Edit &Reasons Order|32856 &Edit Contestants",
@@ -88,7 +88,7 @@ const char* const kExpectedMenus[] = {
     "&Results Reports|32796 High Individual &Overall|32799 High Individual &Placings|"
     "32798 High Individual &Reasons|32827 High Individual &Questions|-|32801 High Team &Overall|"
     "32804 High Team &Placings|32803 High Team &Reasons|32830 High Team &Questions|-|"
-    "32800 &Custom/Category Report|-|32810 &Total Summary Report|-|32880 Contestant Score &Cards|"
+    "32800 &Custom/Category Report|-|32810 &Total Summary Report|-|32880 Contestant &Score Cards|"
     "32881 Team Score C&ards",
     "&Verification Reports|32862 &Round Verification Report|-|32846 Verify &Letter Scores|"
     "32847 Verify &Placings By Team|32848 Verify &Questions Scores|-|32844 &Verify Reasons Scores|"
