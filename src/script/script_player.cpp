@@ -37,6 +37,10 @@ const char* answerName(MessageAnswer answer) {
             return "yes";
         case MessageAnswer::No:
             return "no";
+        case MessageAnswer::Save:
+            return "save";
+        case MessageAnswer::DontSave:
+            return "dont-save";
     }
     return "ok";
 }
@@ -52,6 +56,13 @@ std::optional<MessageAnswer> answerFor(const std::string& name, MessageButtons b
             return MessageAnswer::Yes;
         if (name == "no")
             return MessageAnswer::No;
+    } else if (buttons == MessageButtons::SaveDontSaveCancel) {
+        if (name == "save")
+            return MessageAnswer::Save;
+        if (name == "dont-save")
+            return MessageAnswer::DontSave;
+        if (name == "cancel")
+            return MessageAnswer::Cancel;
     }
     return std::nullopt;
 }
