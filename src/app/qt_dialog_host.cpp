@@ -308,6 +308,9 @@ void QtDialogHost::bindControl(const ControlTemplate& c, QWidget* w) {
     }
     if (c.styles & kStyleReadOnly)
         showReadOnly(w);
+    // What a dialog puts in a label (a team's name, say) is text: "<b>" or "&" shows as typed.
+    if (auto* label = qobject_cast<QLabel*>(w))
+        label->setTextFormat(Qt::PlainText);
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         // Only the dialog moves the default button, and a click leaves the focus where it was,
         // as the in-memory host does.
@@ -325,10 +328,15 @@ void QtDialogHost::bindControl(const ControlTemplate& c, QWidget* w) {
         QObject::connect(list, &QListWidget::itemSelectionChanged, window_,
                          [this, list, id = c.id] {
                              list->selectionMoved = true;
-                             if (!list->dialogChose())
+                             if (list->dialogChose())
+                                 return;
+                             if (list->stepping())
+                                 list->noteSteppedSelection();
+                             else
                                  listSelectionChanged(id);
                          });
         list->onClickedSelected = [this, id = c.id] { listSelectionChanged(id); };
+        list->onSteppedTo = [this, id = c.id] { listSelectionChanged(id); };
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         QObject::connect(combo, &QComboBox::activated, window_, [this, id = c.id] {
             if (live())
