@@ -72,9 +72,8 @@ bool restorePreviousVersionCommand(QWidget* parent, Session& session) {
     if (!chosen || *chosen < 0 || static_cast<size_t>(*chosen) >= versions.size())
         return false;
     const PreviousVersion& version = versions[static_cast<size_t>(*chosen)];
-    if (session.messages.show(restoreQuestion(version, session.currentPath),
-                              kRestoreCaption, MessageButtons::OkCancel,
-                              MessageAnswer::Ok) != MessageAnswer::Ok)
+    if (session.messages.show(restoreQuestion(version, session.currentPath), kRestoreCaption,
+                              MessageButtons::OkCancel, MessageAnswer::Ok) != MessageAnswer::Ok)
         return false;
     // The file listed, even if a save elsewhere has kept another version meanwhile.
     if (!restoreVersionFile(session, version.path))
@@ -86,8 +85,8 @@ bool restorePreviousVersionCommand(QWidget* parent, Session& session) {
 }
 
 std::string restoreQuestion(const PreviousVersion& version, const std::string& contestPath) {
-    return "The version saved " + version.savedAt + " will replace the contest in " +
-           contestPath + "; the contest as it is now is kept as the newest version. Restore it?";
+    return "The version saved " + version.savedAt + " will replace the contest in " + contestPath +
+           "; the contest as it is now is kept as the newest version. Restore it?";
 }
 
 std::string restoredMessage(const PreviousVersion& version, bool kept) {

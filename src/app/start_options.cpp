@@ -10,11 +10,15 @@ namespace {
 
 // Qt's options, taken with one or two dashes; the first group is followed by a value.
 constexpr std::array<std::string_view, 13> kQtOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme",   "plugin",       "qwindowgeometry",
-    "qwindowicon", "qwindowtitle",    "display",         "geometry",     "style",
-    "stylesheet",  "session",         "qmljsdebugger"};
+    "platform",        "platformpluginpath",
+    "platformtheme",   "plugin",
+    "qwindowgeometry", "qwindowicon",
+    "qwindowtitle",    "display",
+    "geometry",        "style",
+    "stylesheet",      "session",
+    "qmljsdebugger"};
 constexpr std::array<std::string_view, 5> kQtOptionsAlone = {"reverse", "widgetcount", "nograb",
-                                                            "dograb", "sync"};
+                                                             "dograb", "sync"};
 
 bool isCommand(const std::string& word) {
     return word == "print" || word == "dialog" || word == "layout" || word == "screenshot";

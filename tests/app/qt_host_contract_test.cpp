@@ -44,10 +44,8 @@ TEST(QtHostContract, TheCurrentLineAfterADeleteInTheQtHost) {
         {2, 2, true, 0},   // the selected line went: nothing is current, Down takes line 0
         {2, 2, false, 0},  // and Up too, in a list
         {3, 1, true, 3},   // a line above went: the chosen one moved up to 2, Down goes on to 3
-        {3, 1, false, 1},
-        {1, 3, true, 2},  // a line below went: nothing moved
-        {4, 0, false, 2},
-        {-1, 0, true, 0},
+        {3, 1, false, 1}, {1, 3, true, 2},  // a line below went: nothing moved
+        {4, 0, false, 2}, {-1, 0, true, 0},
         {4, 3, true, 3},  // the last line, now line 3: Down stays there
     };
     for (const Case& c : cases) {
@@ -90,8 +88,12 @@ TEST(QtHostContract, ACaptionWithAmpersandSetAtRunTime) {
     };
     const DialogTemplate lookup = lookupScoresDialogTemplate();
     const Case cases[] = {
-        {&kTemplate, 20}, {&kTemplate, 21}, {&kTemplate, 22},
-        {&kTemplate, 23}, {&kTemplate, 30}, {&lookup, score_controls::kLastFrame},
+        {&kTemplate, 20},
+        {&kTemplate, 21},
+        {&kTemplate, 22},
+        {&kTemplate, 23},
+        {&kTemplate, 30},
+        {&lookup, score_controls::kLastFrame},
         {&lookup, score_controls::kScore},
     };
     for (const Case& c : cases) {

@@ -55,8 +55,7 @@ TEST(ScoreEntryMnemonics, LookupLettersReachTheirBoxesAndOthersTypeNothing) {
         {Qt::Key_R, Qt::AltModifier, "b", kPlacingBox, "101", "B"},
         {Qt::Key_X, Qt::AltModifier, "", kPlacingBox, "101", "B"},
         {Qt::Key_N, Qt::AltModifier, "", lookup_scores::kNumberBox, "101", "B"},
-        {Qt::Key_E, Qt::AltModifier | Qt::ShiftModifier, "", lookup_scores::kNumberBox, "101",
-         "B"},
+        {Qt::Key_E, Qt::AltModifier | Qt::ShiftModifier, "", lookup_scores::kNumberBox, "101", "B"},
     };
     for (const Step& step : steps) {
         press(step.key, step.modifiers);

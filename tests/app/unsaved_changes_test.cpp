@@ -25,9 +25,9 @@
 namespace scoralis {
 namespace {
 
+using testing::ModalSteps;
 using testing::readFileBytes;
 using testing::writeFileBytes;
-using testing::ModalSteps;
 
 const std::string kSample = std::string(SCORALIS_SOURCE_DIR) + "/examples/sample-contest.scl";
 

@@ -23,9 +23,9 @@ struct ProgramRun {
 
 // The program with no display and no platform: any attempt to open a window fails it.
 ProgramRun runWithoutADisplay(const std::string& program, const std::string& arguments,
-                       const char* streams = "2>&1") {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
-                                program + "' " + arguments + " " + streams + " </dev/null";
+                              const char* streams = "2>&1") {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + program +
+                                "' " + arguments + " " + streams + " </dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
         return {};
@@ -77,9 +77,9 @@ TEST(DesktopUsage, HelpAndUnknownOptionsNeedNoWindow) {
     }
     EXPECT_NE(usage.find("scoralis dialog DIALOG CONTEST.scl"), std::string::npos);
     EXPECT_EQ(installedUsage.find("scoralis dialog"), std::string::npos);
-    for (const char* line : {"usage: scoralis [CONTEST.scl]\n", "scoralis print REPORT",
-                             "scoralis layout DIALOG\n", "scoralis screenshot DIALOG",
-                             "scoralis --version\n"})
+    for (const char* line :
+         {"usage: scoralis [CONTEST.scl]\n", "scoralis print REPORT", "scoralis layout DIALOG\n",
+          "scoralis screenshot DIALOG", "scoralis --version\n"})
         EXPECT_NE(installedUsage.find(line), std::string::npos) << line;
 }
 

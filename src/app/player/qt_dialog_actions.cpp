@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -175,8 +175,8 @@ std::string QtDialogActions::listKey(int id, ListKey key, int steps) {
         return "a key is pressed at least once";
     if (!takeFocus(id, Qt::TabFocusReason))
         return {};
-    const Qt::Key qtKey = key == ListKey::Down ? Qt::Key_Down
-                          : key == ListKey::Up ? Qt::Key_Up
+    const Qt::Key qtKey = key == ListKey::Down   ? Qt::Key_Down
+                          : key == ListKey::Up   ? Qt::Key_Up
                           : key == ListKey::Home ? Qt::Key_Home
                                                  : Qt::Key_End;
     QPointer<QWidget> target = host_.widget(id);
