@@ -19,8 +19,72 @@ void ListBoxWidget::dialogSetSelection() {
     chosenCurrent_ = currentRow();
 }
 
+namespace {
+
+bool isSteppingKey(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (event.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 void ListBoxWidget::keyPressEvent(QKeyEvent* event) {
-    handleInput([&] { QListWidget::keyPressEvent(event); });
+    if (selectionMode() != QAbstractItemView::SingleSelection || !isSteppingKey(*event)) {
+        handleInput([&] { QListWidget::keyPressEvent(event); });
+        return;
+    }
+    if (!stepping_) {
+        const auto chosen = selectedItems();
+        stepFrom_ = chosen.isEmpty() ? -1 : row(chosen.front());
+    }
+    stepping_ = true;
+    handleInput([&] {
+        const bool home = event->key() == Qt::Key_Home;
+        if ((home || event->key() == Qt::Key_End) && count() > 0) {
+            // Qt takes the first line for both while none is current.
+            setCurrentRow(home ? 0 : count() - 1, QItemSelectionModel::ClearAndSelect);
+            event->accept();
+        } else {
+            QListWidget::keyPressEvent(event);
+        }
+    });
+}
+
+void ListBoxWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (isSteppingKey(*event) && !event->isAutoRepeat())
+        endStep();
+    QListWidget::keyReleaseEvent(event);
+}
+
+void ListBoxWidget::focusOutEvent(QFocusEvent* event) {
+    endStep();
+    QListWidget::focusOutEvent(event);
+}
+
+void ListBoxWidget::endStep() {
+    stepping_ = false;
+    if (!steppedChange_)
+        return;
+    steppedChange_ = false;
+    // Held down and back, the key has chosen nothing new.
+    const auto chosen = selectedItems();
+    if ((chosen.isEmpty() ? -1 : row(chosen.front())) == stepFrom_)
+        return;
+    handleInput([&] {
+        if (onSteppedTo)
+            onSteppedTo();
+    });
 }
 
 void ListBoxWidget::mousePressEvent(QMouseEvent* event) {

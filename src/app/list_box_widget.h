@@ -10,9 +10,15 @@
 namespace scoralis {
 
 // Focused with no line selected, it marks no line as current, so the first arrow key takes the
-// first line (Qt would mark line 0 current, and Down would skip it). Typing finds a line by what
-// follows its leading blanks, since many lines start with blanks ("   C   ", " 3.  Class"): C
-// finds group C, 1 then 2 finds class 12.
+// first line (Qt would mark line 0 current, and Down would skip it). Home and End take the first
+// and the last line, chosen or not. Typing finds a line by what follows its leading blanks, since
+// many lines start with blanks ("   C   ", " 3.  Class"): C finds group C, 1 then 2 finds class
+// 12.
+//
+// A stepping key (the arrows, Home, End, Page Up and Down) moves the line at once but makes the
+// choice only when it is let go: held down, its repeats pass over lines without choosing them,
+// and the dialog is told once, of the line the key stopped on. The focus leaving the list while
+// the key is down makes the choice too.
 class ListBoxWidget : public QListWidget {
   public:
     using QListWidget::QListWidget;
@@ -22,6 +28,11 @@ class ListBoxWidget : public QListWidget {
     std::function<void()> onClickedSelected;
     // Set by the host whenever the selection changes.
     bool selectionMoved = false;
+    // Called for the choice a stepping key made, once it is let go.
+    std::function<void()> onSteppedTo;
+    // True while a stepping key is down: a selection change then waits for its release.
+    bool stepping() const { return stepping_; }
+    void noteSteppedSelection() { steppedChange_ = true; }
 
     // The dialog set the selection (or took lines out) from code. While the list is still
     // handling the key or click that led there, it goes on to select the line the key moved to;
@@ -32,6 +43,8 @@ class ListBoxWidget : public QListWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -40,8 +53,13 @@ class ListBoxWidget : public QListWidget {
   private:
     template <class F>
     void handleInput(F handle);
+    // The key held is let go: the dialog hears of the line it stopped on.
+    void endStep();
 
     int inInput_ = 0;
+    bool stepping_ = false;
+    int stepFrom_ = -1;  // the line selected when the key went down
+    bool steppedChange_ = false;
     bool dialogChose_ = false;
     std::vector<int> chosenRows_;
     int chosenCurrent_ = -1;

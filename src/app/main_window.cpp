@@ -1,7 +1,9 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <new>
 
@@ -22,6 +24,7 @@
 #include "dialogs/reasons_by_group_dialog.h"
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
+#include "file/unsaved_changes.h"
 #include "platform/report_file.h"
 #include "reasons/reasons_generation.h"
 #include "reasons/reasons_order_report.h"
@@ -53,6 +56,7 @@ std::string commandLineText(const QStringList& arguments) {
 MainWindow::MainWindow() {
     initShellResources();
     resetToDefaults(document_);
+    markContestUnchanged(session_);
     report_.setWelcome();
     QIcon icon(":/scoralis/icon-large.png");
     icon.addFile(":/scoralis/icon-small.png");
@@ -76,6 +80,8 @@ void MainWindow::buildMenus() {
             }
             QAction* action = qmenu->addAction(QString::fromLatin1(item.text));
             action->setData(item.id);
+            if (item.shortcut)
+                action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
             const int id = item.id;
             connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
             actions_[id] = action;
@@ -89,11 +95,23 @@ QAction* MainWindow::action(int id) const {
 }
 
 void MainWindow::setTitle(bool withFile) {
-    setWindowTitle(windowTitleOf(withFile, currentPath_, document_.settings.contestName));
+    titleWithFile_ = withFile;
+    showTitle();
 }
 
+void MainWindow::showTitle() {
+    // A contest that has been given a file (a save asked for a name) is titled with it.
+    if (!currentPath_.empty())
+        titleWithFile_ = true;
+    setWindowTitle(windowTitleOf(titleWithFile_, currentPath_, document_.settings.contestName,
+                                 hasUnsavedChanges(session_)));
+}
+
+// Every command ends here: the report view and the title's unsaved mark show the contest as the
+// command left it.
 void MainWindow::refresh() {
     view_->refresh();
+    showTitle();
 }
 
 void MainWindow::openAtStart(const std::string& fileName) {
@@ -104,16 +122,61 @@ void MainWindow::openAtStart(const std::string& fileName) {
         report_.setWelcome();
         refresh();
     } else {
-        newContest();
+        startNewContest();
     }
 }
 
 void MainWindow::newContest() {
+    // Cancelled, the contest and its report stay as they were; a Save that was tried may have
+    // named the file, which the title then shows.
+    if (settleUnsavedChanges(session_, "starting a new contest"))
+        startNewContest();
+    else
+        showTitle();
+}
+
+void MainWindow::startNewContest() {
     resetToDefaults(document_);
+    markContestUnchanged(session_);
     currentPath_.clear();
     setTitle(false);
     report_.setWelcome();
     refresh();
+}
+
+void MainWindow::openContestCommand() {
+    // Cancelled here or in the chooser, the contest and its report stay as they were.
+    if (!settleUnsavedChanges(session_, "opening another contest")) {
+        showTitle();
+        return;
+    }
+    const auto chosen = session_.files.chooseOpenFile(contestFileChooserSpec(false));
+    if (!chosen) {
+        showTitle();
+        return;
+    }
+    readContest(session_, *chosen);
+    setTitle(true);
+    report_.setWelcome();
+    refresh();
+}
+
+void MainWindow::restorePreviousVersion() {
+    // The restored contest opens as Open Contest leaves one: titled, over the welcome text.
+    if (restorePreviousVersionCommand(this, session_)) {
+        setTitle(true);
+        report_.setWelcome();
+    }
+    refresh();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (settleUnsavedChanges(session_, "closing")) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    showTitle();
 }
 
 void MainWindow::runReport(const char* name) {
@@ -193,17 +256,9 @@ void MainWindow::runMenuCommand(int id) {
         case command::kNewContest:
             newContest();
             break;
-        case command::kOpenContest: {
-            // A cancelled chooser leaves the contest, the report and the title as they were.
-            const auto chosen = session_.files.chooseOpenFile(contestFileChooserSpec(false));
-            if (!chosen)
-                break;
-            readContest(session_, *chosen);
-            setTitle(true);
-            report_.setWelcome();
-            refresh();
+        case command::kOpenContest:
+            openContestCommand();
             break;
-        }
         case command::kSaveContest:
         case command::kSaveContestAs:
             // The title names the file only once the contest is in it.
@@ -252,19 +307,17 @@ void MainWindow::runMenuCommand(int id) {
             refresh();
             break;
         case command::kRestorePreviousVersion:
-            // The restored contest opens as Open Contest leaves one: titled, over the welcome text.
-            if (restorePreviousVersionCommand(this, session_)) {
-                setTitle(true);
-                report_.setWelcome();
-            }
-            refresh();
+            restorePreviousVersion();
             break;
         case command::kImportScores:
         case command::kMergeStations:
-            // A choice that was cancelled leaves the report as it was.
+            // A choice that was cancelled leaves the report as it was. Scores stored, the report
+            // shown no longer holds them: the welcome text takes its place, as after the
+            // score-entry dialogs, so nothing stale is read or printed.
             if (id == command::kImportScores ? importScoresCommand(this, session_)
                                              : mergeStationsCommand(this, session_)) {
                 setTitle(true);
+                report_.setWelcome();
                 refresh();
             }
             break;

@@ -12,6 +12,7 @@
 #include "platform/session.h"
 
 class QAction;
+class QCloseEvent;
 class QKeyEvent;
 
 namespace scoralis {
@@ -33,12 +34,18 @@ class MainWindow : public QMainWindow {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Closing the window (Exit, the close box, the desktop) asks first about unsaved changes.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void buildMenus();
     void setTitle(bool withFile);
+    void showTitle();
     void refresh();
     void newContest();
+    void startNewContest();
+    void openContestCommand();
+    void restorePreviousVersion();
     void runReport(const char* name);
     void generateReasonsOrderCommand();
     void inputReasonsScores();
@@ -53,6 +60,7 @@ class MainWindow : public QMainWindow {
     Session session_{document_, report_, currentPath_, messages_, files_};
     ReportView* view_ = nullptr;
     std::map<int, QAction*> actions_;
+    bool titleWithFile_ = false;
 };
 
 bool isAboutAccelerator(const QKeyEvent& event);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -29,8 +30,16 @@ class RepeatedMnemonics : public QObject {
         if (mods != Qt::NoModifier || key->text().size() != 1)
             return false;
         const std::vector<QAction*> named = itemsNamedBy(key->text().at(0).toUpper());
-        if (named.size() < 2)
-            return false;  // one item or none: Qt runs it or ignores the key
+        if (named.empty())
+            return false;
+        if (named.size() == 1) {
+            // The one item that can run, run at once. Qt would only highlight it when a disabled
+            // item shares its letter, since it counts those too.
+            menu_->setActiveAction(named.front());
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(menu_, &enter);
+            return true;
+        }
         QAction* next = named.front();
         if (chosen_ && menu_->activeAction() == chosen_) {
             const auto at = std::find(named.begin(), named.end(), chosen_.data());

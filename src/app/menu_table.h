@@ -9,6 +9,7 @@ namespace scoralis {
 struct MenuItem {
     int id;  // 0: separator
     const char* text;
+    const char* shortcut = nullptr;  // as QKeySequence reads it, "Ctrl+S"; none when null
 };
 
 struct Menu {

@@ -62,17 +62,26 @@ class BoxValidator : public QValidator {
 };
 
 // Refuses a typed key a box cannot take (a letter in a digits-only box): the box keeps its text
-// and selection, as such a box does; the validator then only has pasted text to mend. A filter,
-// so it serves the boxes of a form and the host's own alike.
+// and selection, as such a box does; the validator then only has pasted text to mend. Alt with a
+// letter that is no label's mnemonic types nothing either (a box would take the letter), so a
+// missed mnemonic leaves the box as it was. A filter, so it serves the boxes of a form and the
+// host's own alike.
 class RefusedKeys : public QObject {
   public:
     RefusedKeys(unsigned styles, QObject* parent) : QObject(parent), styles_(styles) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !(styles_ & kStyleDigitsOnly))
+        if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier) &&
+            !key->text().isEmpty() && key->text()[0].isPrint()) {
+            event->accept();
+            return true;
+        }
+        if (!(styles_ & kStyleDigitsOnly))
+            return QObject::eventFilter(watched, event);
         const auto mods = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
         const QString typed = key->text();
         if (mods == Qt::NoModifier && !typed.isEmpty() && typed[0].isPrint() &&
@@ -292,6 +301,7 @@ void QtDialogHost::bindControl(const ControlTemplate& c, QWidget* w) {
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         edit->setTabChangesFocus(true);
         edit->setReadOnly((c.styles & kStyleReadOnly) != 0);
+        edit->installEventFilter(new RefusedKeys(c.styles & ~kStyleDigitsOnly, edit));
         QObject::connect(edit, &QPlainTextEdit::textChanged, window_, [this, id = c.id] {
             if (live())
                 dialog_->textChanged(*this, id);
@@ -308,6 +318,9 @@ void QtDialogHost::bindControl(const ControlTemplate& c, QWidget* w) {
     }
     if (c.styles & kStyleReadOnly)
         showReadOnly(w);
+    // What a dialog puts in a label (a team's name, say) is text: "<b>" or "&" shows as typed.
+    if (auto* label = qobject_cast<QLabel*>(w))
+        label->setTextFormat(Qt::PlainText);
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         // Only the dialog moves the default button, and a click leaves the focus where it was,
         // as the in-memory host does.
@@ -325,10 +338,15 @@ void QtDialogHost::bindControl(const ControlTemplate& c, QWidget* w) {
         QObject::connect(list, &QListWidget::itemSelectionChanged, window_,
                          [this, list, id = c.id] {
                              list->selectionMoved = true;
-                             if (!list->dialogChose())
+                             if (list->dialogChose())
+                                 return;
+                             if (list->stepping())
+                                 list->noteSteppedSelection();
+                             else
                                  listSelectionChanged(id);
                          });
         list->onClickedSelected = [this, id = c.id] { listSelectionChanged(id); };
+        list->onSteppedTo = [this, id = c.id] { listSelectionChanged(id); };
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         QObject::connect(combo, &QComboBox::activated, window_, [this, id = c.id] {
             if (live())

@@ -34,6 +34,10 @@ QMessageBox::StandardButton buttonOf(MessageAnswer answer) {
             return QMessageBox::Yes;
         case MessageAnswer::No:
             return QMessageBox::No;
+        case MessageAnswer::Save:
+            return QMessageBox::Save;
+        case MessageAnswer::DontSave:
+            return QMessageBox::Discard;
     }
     return QMessageBox::Ok;
 }
@@ -74,9 +78,18 @@ MessageAnswer QtMessageBoxes::show(const std::string& text, const std::string& c
             choices = {{QMessageBox::Yes, MessageAnswer::Yes},
                        {QMessageBox::No, MessageAnswer::No}};
             break;
+        case MessageButtons::SaveDontSaveCancel:
+            choices = {{QMessageBox::Save, MessageAnswer::Save},
+                       {QMessageBox::Discard, MessageAnswer::DontSave},
+                       {QMessageBox::Cancel, MessageAnswer::Cancel}};
+            break;
     }
-    for (const auto& choice : choices)
-        box.addButton(choice.button);
+    for (const auto& choice : choices) {
+        QPushButton* button = box.addButton(choice.button);
+        // Qt's own words for Discard differ from desktop to desktop.
+        if (choice.button == QMessageBox::Discard)
+            button->setText("Don't Save");
+    }
     box.setDefaultButton(buttonOf(defaultAnswer));
     // Escape and the close box answer as the second button would, or OK when there is one.
     box.setEscapeButton(box.button(choices.back().button));

@@ -6,12 +6,13 @@ namespace scoralis {
 
 const char* const kBaseTitle = "Scoralis";
 
-QString windowTitleOf(bool withFile, const std::string& path, const std::string& contestName) {
+QString windowTitleOf(bool withFile, const std::string& path, const std::string& contestName,
+                      bool unsaved) {
     QString title = QString::fromLatin1(kBaseTitle);
     if (withFile)
         title += " - " + fromPath(path) + " - " + fromCodePage(contestName);
-    // The title buffer holds 499 characters.
-    return title.left(499);
+    // The title buffer holds 499 characters; the mark comes before them.
+    return (unsaved ? QStringLiteral("*") : QString()) + title.left(499);
 }
 
 }  // namespace scoralis

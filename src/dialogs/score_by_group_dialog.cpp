@@ -175,8 +175,10 @@ bool ScoreByGroupDialog::reenter(DialogHost& host) const {
     char text[256];
     std::snprintf(text, sizeof text, "%s\n\n\nWould you like to re-enter scores for this group?",
                   sentence);
-    return host.message(text, "Information", MessageButtons::YesNo, MessageAnswer::Yes) !=
-           MessageAnswer::No;
+    // No is the default: an Enter typed ahead of the question, or a key held over the lists,
+    // must not re-enter a group already scored.
+    return host.message(text, "Information", MessageButtons::YesNo, MessageAnswer::No) ==
+           MessageAnswer::Yes;
 }
 
 bool ScoreByGroupDialog::checkScoreBox(DialogHost& host) const {

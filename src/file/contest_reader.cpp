@@ -11,6 +11,7 @@
 #include "file/contest_format.h"
 #include "file/contest_limits.h"
 #include "file/file_text.h"
+#include "file/unsaved_changes.h"
 
 namespace scoralis {
 
@@ -470,12 +471,15 @@ bool readContest(Session& session, const std::string& fileName) {
     const auto bytes = readWholeFile(path);
     if (!bytes) {
         resetToDefaults(session.document);
+        noteContestUnchanged(session);
         session.messages.show("Invalid file name (" + path + ") , or file does not exist.",
                               "Information");
         session.currentPath.clear();
         return false;
     }
     const auto failure = parseContest(*bytes, session.document);
+    // What was read, or the new contest a refused file leaves, is what the file now stands for.
+    noteContestUnchanged(session);
     if (failure) {
         session.currentPath.clear();
         session.messages.show(failure->text, failure->caption);

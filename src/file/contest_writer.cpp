@@ -149,6 +149,12 @@ std::string folderNotWritableText(const std::string& folder) {
 }
 
 std::string formatContest(ContestDocument& doc) {
+    if (doc.categories.empty())
+        doc.categories.push_back("none");
+    return contestFileBytes(doc);
+}
+
+std::string contestFileBytes(const ContestDocument& doc) {
     const ContestSettings& s = doc.settings;
     Out out;
     out.room(4096 + doc.contestants.size() * (48 + doc.classes.size() * 20));
@@ -164,9 +170,9 @@ std::string formatContest(ContestDocument& doc) {
     setting(out, "totalNumPerTeam:", s.totalNumPerTeam);
     setting(out, "numReasonsGroups:", s.numReasonsGroups);
 
-    if (doc.categories.empty())
-        doc.categories.push_back("none");
     out.raw("categories:");
+    if (doc.categories.empty())
+        out.raw("\tnone");
     for (const auto& category : doc.categories) {
         out.tab();
         out.field(category);
@@ -305,6 +311,8 @@ bool saveContest(Session& session, bool askForName) {
         return false;
     }
     session.currentPath = path;
+    if (session.savedContest)
+        session.savedContest = std::move(bytes);
     if (!kept.ok)
         reportVersionNotKept(session, result.target);
     if (session.onSaved)

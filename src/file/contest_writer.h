@@ -15,6 +15,8 @@ extern const char* const kFileSaveErrorCaption;  // "File Save Error"
 // "none", in the document too. Tabs and line breaks inside text become blanks, and text that
 // would leave a field empty is written as one blank, so every file reads back as written.
 std::string formatContest(ContestDocument& doc);
+// The same bytes, the document left as it is ("none" written for an empty category list).
+std::string contestFileBytes(const ContestDocument& doc);
 
 // Test seam: a formatter that replaces formatContest in saveContest, to prove that a wrong file
 // never replaces a good one. The program never sets it; nullptr removes it.

@@ -22,6 +22,8 @@ struct ControlState {
     int selected = -1;               // single-selection lists and drop-downs
 };
 
+enum class ListKey { Down, Up, Home, End };
+
 class DialogActions {
   public:
     virtual ~DialogActions() = default;
@@ -35,9 +37,13 @@ class DialogActions {
     // where a click toggles the line.
     virtual std::string select(int id, int index) = 0;
     virtual std::string toggle(int id, int index) = 0;  // a click on a multi-selection line
-    // An arrow key pressed on a list or drop-down (it takes the focus first): the next or the
-    // previous line is selected; with none selected, Down (and, in a list, Up) takes the first.
-    virtual std::string arrowKey(int id, bool down) = 0;
+    // A key pressed on a list or drop-down (it takes the focus first). Down and Up select the
+    // next or the previous line; with none selected, Down (and, in a list, Up) takes the first.
+    // Home and End select the first and the last line. `steps` above 1: the key held down until
+    // the keyboard has repeated it that often. A list moves on each step but tells the dialog
+    // once, when the key is let go, of the line it stopped on, so a held arrow does not choose
+    // every line it passes; a drop-down tells each step, as a closed drop-down does.
+    virtual std::string listKey(int id, ListKey key, int steps = 1) = 0;
     virtual std::string focusControl(int id) = 0;
     virtual std::string blur(int id) = 0;
     virtual std::string enter() = 0;

@@ -193,7 +193,7 @@ std::string MemoryDialogHost::toggle(int id, int index) {
     return {};
 }
 
-std::string MemoryDialogHost::arrowKey(int id, bool down) {
+std::string MemoryDialogHost::listKey(int id, ListKey key, int steps) {
     const ControlState* s = nullptr;
     if (auto why = usable(id, s); !why.empty())
         return why;
@@ -201,19 +201,35 @@ std::string MemoryDialogHost::arrowKey(int id, bool down) {
         return "control " + std::to_string(id) + " is not a list";
     if (multi(*s))
         return "control " + std::to_string(id) + " is a multiple-selection list";
+    if (steps < 1)
+        return "a key is pressed at least once";
     if (!takeFocus(id))
         return {};
     ControlState* state = find(id);
-    const int count = static_cast<int>(state->items.size());
-    int next = -1;
-    if (state->selected < 0)
-        next = down || state->control.kind == ControlKind::ListBox ? 0 : -1;
-    else
-        next = std::clamp(state->selected + (down ? 1 : -1), 0, count - 1);
-    if (count == 0 || next < 0 || next == state->selected)
-        return {};
-    state->selected = next;
-    dialog_->selectionChanged(*this, id);
+    const bool list = state->control.kind == ControlKind::ListBox;
+    const int before = state->selected;
+    for (int step = 0; step < steps; ++step) {
+        const int count = static_cast<int>(state->items.size());
+        const int now = state->selected;
+        int next = -1;
+        if (key == ListKey::Home || key == ListKey::End)
+            next = key == ListKey::Home ? 0 : count - 1;
+        else if (now < 0)
+            next = key == ListKey::Down || list ? 0 : -1;
+        else
+            next = std::clamp(now + (key == ListKey::Down ? 1 : -1), 0, count - 1);
+        if (count == 0 || next < 0 || next == now)
+            continue;
+        state->selected = next;
+        if (!list) {
+            dialog_->selectionChanged(*this, id);
+            if (!isOpen())
+                return {};
+            state = find(id);
+        }
+    }
+    if (list && state->selected != before)
+        dialog_->selectionChanged(*this, id);
     return {};
 }
 

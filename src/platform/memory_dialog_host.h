@@ -36,7 +36,7 @@ class MemoryDialogHost : public DialogHost, public DialogActions {
     // multiple-selection list takes toggle instead.
     std::string select(int id, int index) override;
     std::string toggle(int id, int index) override;
-    std::string arrowKey(int id, bool down) override;
+    std::string listKey(int id, ListKey key, int steps = 1) override;
     std::string focusControl(int id) override;
     std::string blur(int id) override;
     std::string enter() override;

@@ -6,8 +6,9 @@
 
 namespace scoralis {
 
-enum class MessageButtons { Ok, OkCancel, YesNo };
-enum class MessageAnswer { Ok, Cancel, Yes, No };
+// SaveDontSaveCancel: the unsaved-changes question, "Save", "Don't Save" and "Cancel".
+enum class MessageButtons { Ok, OkCancel, YesNo, SaveDontSaveCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Save, DontSave };
 
 class MessageBoxes {
   public:

@@ -3,6 +3,7 @@
 // shell's services. The desktop shell, the batch tool and the tests each provide one.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "model/contest_document.h"
@@ -20,6 +21,10 @@ struct Session {
     FileChooser& files;
     // Told the path of every contest file written; the batch tool logs saves through it.
     std::function<void(const std::string& path)> onSaved = {};
+    // The contest file's bytes as last read or saved, against which the desktop tells whether
+    // the contest holds changes not saved (file/unsaved_changes.h); nothing where nobody asks
+    // (the batch tool), which then spends no time or memory on it.
+    std::optional<std::string> savedContest = {};
 };
 
 }  // namespace scoralis

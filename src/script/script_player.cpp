@@ -37,6 +37,10 @@ const char* answerName(MessageAnswer answer) {
             return "yes";
         case MessageAnswer::No:
             return "no";
+        case MessageAnswer::Save:
+            return "save";
+        case MessageAnswer::DontSave:
+            return "dont-save";
     }
     return "ok";
 }
@@ -52,6 +56,13 @@ std::optional<MessageAnswer> answerFor(const std::string& name, MessageButtons b
             return MessageAnswer::Yes;
         if (name == "no")
             return MessageAnswer::No;
+    } else if (buttons == MessageButtons::SaveDontSaveCancel) {
+        if (name == "save")
+            return MessageAnswer::Save;
+        if (name == "dont-save")
+            return MessageAnswer::DontSave;
+        if (name == "cancel")
+            return MessageAnswer::Cancel;
     }
     return std::nullopt;
 }
@@ -181,9 +192,21 @@ std::string ScriptPlayer::play(DialogActions& host, const std::string& line) {
         return showControl(host, *id);
     }
     if (action == "key") {
-        if (!id || (argument != "down" && argument != "up"))
-            return "key takes a control id and down or up";
-        return host.arrowKey(*id, argument == "down");
+        // "key ID down", or "key ID down 5" for the key held through five steps.
+        auto [name, count] = splitWord(argument);
+        const std::optional<int> steps = count.empty() ? std::optional<int>(1) : parseInt(count);
+        std::optional<ListKey> key;
+        if (name == "down")
+            key = ListKey::Down;
+        else if (name == "up")
+            key = ListKey::Up;
+        else if (name == "home")
+            key = ListKey::Home;
+        else if (name == "end")
+            key = ListKey::End;
+        if (!id || !key || !steps || *steps < 1 || *steps > 1000)
+            return "key takes a control id, down, up, home or end, and how many steps it is held";
+        return host.listKey(*id, *key, *steps);
     }
     if (action == "select" || action == "toggle") {
         const auto index = parseInt(argument);

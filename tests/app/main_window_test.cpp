@@ -21,6 +21,7 @@
 #include "app/menu_table.h"
 #include "app/report_printer.h"
 #include "app/restore_version_command.h"
+#include "file/contest_reader.h"
 #include "file/contest_writer.h"
 #include "platform/report_file.h"
 #include "reasons/reasons_order_report.h"
@@ -74,7 +75,7 @@ class MainWindowTest : public ::testing::Test {
 const char* const kExpectedMenus[] = {
     "&File|32771 &New Contest|32772 &Open Contest|32773 &Save Contest|32774 Save Contest &As|-|"
     "32805 &Print|32811 Print S&mall Font|32832 Save Report To &File|33017 &Export Results...|-|"
-    "105 E&xit|-|33101 Restore &Previous Version...|32901 Merge S&tation Files...",
+    "33101 &Restore Previous Version...|32901 Merge S&tation Files...|-|105 E&xit",
     "&Edit|32777 &Copy",
     "Setu&p|32787 &Setup Contest|32788 Setup &Classes|32789 Setup &Teams|-|"
     "32867 &Generate Reasons Order|-|32864 Edit &Reasons Order|32856 &Edit Contestants",
@@ -88,7 +89,7 @@ const char* const kExpectedMenus[] = {
     "&Results Reports|32796 High Individual &Overall|32799 High Individual &Placings|"
     "32798 High Individual &Reasons|32827 High Individual &Questions|-|32801 High Team &Overall|"
     "32804 High Team &Placings|32803 High Team &Reasons|32830 High Team &Questions|-|"
-    "32800 &Custom/Category Report|-|32810 &Total Summary Report|-|32880 Contestant Score &Cards|"
+    "32800 &Custom/Category Report|-|32810 &Total Summary Report|-|32880 Contestant &Score Cards|"
     "32881 Team Score C&ards",
     "&Verification Reports|32862 &Round Verification Report|-|32846 Verify &Letter Scores|"
     "32847 Verify &Placings By Team|32848 Verify &Questions Scores|-|32844 &Verify Reasons Scores|"
@@ -557,14 +558,67 @@ TEST_F(MainWindowTest, RestorePreviousVersionMakesTheChosenVersionTheContest) {
     EXPECT_EQ(session.document.settings.contestName, "Third");
     EXPECT_EQ(testing::readFileBytes(path), saved[2]);
 
+    // The version chosen is named before it replaces the contest; Cancel there changes nothing.
     answer = 1;  // the second line: the oldest, "First"
+    const auto versions = listPreviousVersions(path);
+    ASSERT_EQ(versions.size(), 2u);
+    const std::string question = "The version saved " + versions[1].savedAt +
+                                 " will replace the contest in " + path +
+                                 "; the contest as it is now is kept as the newest version. "
+                                 "Restore it?";
+    messageBoxHook().answers = {MessageAnswer::Cancel};
     window.runCommand(command::kRestorePreviousVersion);
-    EXPECT_TRUE(messageBoxHook().shown.empty());
+    ASSERT_EQ(messageBoxHook().shown.size(), 1u);
+    EXPECT_EQ(messageBoxHook().shown[0].text, question);
+    EXPECT_EQ(messageBoxHook().shown[0].caption, "Restore Previous Version");
+    EXPECT_EQ(messageBoxHook().shown[0].buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(session.document.settings.contestName, "Third");
+    EXPECT_EQ(testing::readFileBytes(path), saved[2]);
+    messageBoxHook().shown.clear();
+
+    // OK: restored, and told so.
+    window.runCommand(command::kRestorePreviousVersion);
+    ASSERT_EQ(messageBoxHook().shown.size(), 2u);
+    EXPECT_EQ(messageBoxHook().shown[0].text, question);
+    EXPECT_EQ(messageBoxHook().shown[1].text,
+              "The version saved " + versions[1].savedAt +
+                  " is the contest again; the contest as it was is kept as the newest version.");
+    EXPECT_EQ(messageBoxHook().shown[1].caption, "Information");
     EXPECT_EQ(session.document.settings.contestName, "First");
     EXPECT_EQ(testing::readFileBytes(path), saved[0]);
     EXPECT_EQ(window.windowTitle().toStdString(), "Scoralis - " + path + " - First");
     EXPECT_EQ(report(), "Welcome to Scoralis!\n");
     EXPECT_EQ(listPreviousVersions(path).size(), 3u);
+    EXPECT_EQ(testing::readFileBytes(listPreviousVersions(path)[0].path), saved[2]);
+}
+
+// Unsaved changes are asked about first; saved, they are the newest version and on the list.
+TEST_F(MainWindowTest, RestoreAsksAboutUnsavedChangesBeforeListingTheVersions) {
+    struct ChoiceGuard {
+        ~ChoiceGuard() { setVersionChoiceForTesting(nullptr); }
+    } guard;
+    std::vector<std::string> offered;
+    setVersionChoiceForTesting([&](const std::vector<std::string>& lines) {
+        offered = lines;
+        return std::optional<int>();
+    });
+    testing::TempDir dir;
+    const std::string path = dir.file("contest.scl");
+    testing::writeFileBytes(path, testing::readFileBytes(kSample));
+    window.openAtStart(path);
+    Session& session = window.session();
+    ASSERT_TRUE(saveContest(session, false));  // one version
+    session.document.settings.contestName = "Keyed since";
+    messageBoxHook().shown.clear();
+    messageBoxHook().answers = {MessageAnswer::Save};
+    window.runCommand(command::kRestorePreviousVersion);
+    ASSERT_GE(messageBoxHook().shown.size(), 1u);
+    EXPECT_EQ(messageBoxHook().shown[0].text,
+              "Save changes to the contest before restoring a previous version?");
+    EXPECT_EQ(offered.size(), 2u);  // the save kept the file it replaced
+    ContestDocument onDisk;
+    ASSERT_FALSE(parseContest(testing::readFileBytes(path), onDisk));
+    EXPECT_EQ(onDisk.settings.contestName, "Keyed since");
 }
 
 }  // namespace

@@ -6,6 +6,11 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <algorithm>
+
+#include <cctype>
+#include <cstring>
+#include <map>
 
 #include "app/main_window.h"
 #include "app/menu_table.h"
@@ -16,6 +21,136 @@ namespace {
 QMenu* openMenu(MainWindow& window, Qt::Key key) {
     QTest::keyClick(&window, key, Qt::AltModifier);
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+char mnemonicOf(const char* text) {
+    const char* amp = text ? std::strchr(text, '&') : nullptr;
+    return amp && amp[1] ? static_cast<char>(std::tolower(static_cast<unsigned char>(amp[1]))) : 0;
+}
+
+// A window whose menu items only record that they ran.
+struct RecordingWindow {
+    RecordingWindow() {
+        window.show();
+        window.activateWindow();
+        for (const Menu& menu : menuTable())
+            for (const MenuItem& item : menu.items) {
+                if (item.id == 0)
+                    continue;
+                QAction* action = window.action(item.id);
+                QObject::disconnect(action, &QAction::triggered, &window, nullptr);
+                QObject::connect(action, &QAction::triggered, [this, id = item.id] { ran = id; });
+            }
+    }
+    ~RecordingWindow() {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        QApplication::processEvents();
+    }
+    // Alt+ the menu's letter, then the item's letter: the item that ran, 0 for none.
+    int press(char menuLetter, char itemLetter) {
+        ran = 0;
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return -2;
+        QMenu* menu = openMenu(window, static_cast<Qt::Key>(std::toupper(menuLetter)));
+        if (!menu)
+            return -1;
+        QTest::keyClick(menu, itemLetter);
+        QApplication::processEvents();
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        QApplication::processEvents();
+        return ran;
+    }
+    MainWindow window;
+    int ran = 0;
+};
+
+// Alt+F, P prints at once: every letter that names one item of its menu runs that item.
+TEST(MenuMnemonics, AMnemonicUniqueInItsMenuRunsItsItemAtOnce) {
+    int checked = 0;
+    for (const Menu& menu : menuTable()) {
+        std::map<char, int> uses;
+        for (const MenuItem& item : menu.items)
+            if (item.id != 0)
+                ++uses[mnemonicOf(item.text)];
+        for (const MenuItem& item : menu.items) {
+            const char letter = mnemonicOf(item.text);
+            if (item.id == 0 || letter == 0 || uses[letter] != 1)
+                continue;
+            ++checked;
+            // A window of its own each time: the menu bar of one that has just run an item from
+            // the keyboard opens no menu for the next Alt+letter under the offscreen platform.
+            RecordingWindow w;
+            EXPECT_EQ(w.press(mnemonicOf(menu.title), letter), item.id)
+                << menu.title << " " << item.text;
+        }
+    }
+    EXPECT_GT(checked, 40);
+    // The letters the new items once took from older ones.
+    const struct {
+        char menu, letter;
+        int id;
+    } older[] = {{'f', 'p', 32805}, {'r', 'c', 32800}, {'f', 'r', 33101}, {'r', 's', 32880}};
+    for (const auto& c : older) {
+        RecordingWindow w;
+        EXPECT_EQ(w.press(c.menu, c.letter), c.id) << c.menu << c.letter;
+    }
+}
+
+// The items added to the first menus take letters of their own; only the Results Reports pairs
+// (Individual and Team) share theirs.
+TEST(MenuMnemonics, NewItemsTakeALetterOfTheirOwn) {
+    const int added[] = {33017, 33101, 32901, 32900, 32880, 32881};
+    for (const Menu& menu : menuTable())
+        for (const MenuItem& item : menu.items) {
+            if (std::find(std::begin(added), std::end(added), item.id) == std::end(added))
+                continue;
+            for (const MenuItem& other : menu.items)
+                if (other.id != 0 && other.id != item.id)
+                    EXPECT_NE(mnemonicOf(other.text), mnemonicOf(item.text))
+                        << item.text << ", " << other.text;
+        }
+}
+
+// Disabled, an item drops out of its letter: the one left with it runs at once.
+TEST(MenuMnemonics, ADisabledItemAmongItemsSharingALetter) {
+    struct Case {
+        int disabled;
+        char letter;
+        int runs;
+    };
+    const Case cases[] = {
+        {32796, 'o', 32801},  // High Individual Overall off: High Team Overall
+        {32801, 'o', 32796},
+        {32804, 'p', 32799},
+    };
+    for (const Case& c : cases) {
+        RecordingWindow w;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+        w.window.action(c.disabled)->setEnabled(false);
+        EXPECT_EQ(w.press('r', c.letter), c.runs) << c.disabled;
+    }
+}
+
+// Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+P, on keys no menu letter takes (those go with Alt).
+TEST(MenuShortcuts, TheStandardKeysRunTheirItems) {
+    RecordingWindow w;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    const std::map<Qt::Key, int> keys = {
+        {Qt::Key_N, 32771}, {Qt::Key_O, 32772}, {Qt::Key_S, 32773}, {Qt::Key_P, 32805}};
+    for (const auto& [key, id] : keys) {
+        w.ran = 0;
+        QTest::keyClick(&w.window, key, Qt::ControlModifier);
+        EXPECT_EQ(w.ran, id) << key;
+        EXPECT_EQ(w.window.action(id)->shortcut(), QKeySequence(Qt::ControlModifier | key));
+    }
+    int withShortcut = 0;
+    for (const Menu& menu : menuTable())
+        for (const MenuItem& item : menu.items)
+            withShortcut += item.id != 0 && !w.window.action(item.id)->shortcut().isEmpty();
+    EXPECT_EQ(withShortcut, 4);
 }
 
 TEST(MenuMnemonics, ARepeatedMnemonicHighlightsTheFirstItemThenTheNext) {

@@ -37,3 +37,18 @@ foreach(program scoralis scoralis-cli)
     message(FATAL_ERROR "${program}.1.gz is not its manual page:\n${page}")
   endif()
 endforeach()
+
+# The installed desktop program leaves Qt's test library out (the dialog script player that needs
+# it is the build folder's alone), and says how it is used without a display.
+execute_process(COMMAND ldd ${WORK}/bin/scoralis OUTPUT_VARIABLE linked RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT linked MATCHES "libQt6Widgets")
+  message(FATAL_ERROR "ldd bin/scoralis: exit ${rc}\n${linked}")
+endif()
+if(linked MATCHES "libQt6Test")
+  message(FATAL_ERROR "the installed scoralis links Qt's test library:\n${linked}")
+endif()
+execute_process(COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${WORK}/bin/scoralis --help
+  OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^usage: scoralis \\[CONTEST.scl\\]\n")
+  message(FATAL_ERROR "scoralis --help: exit ${rc}, \"${out}\"")
+endif()

@@ -33,6 +33,10 @@ endforeach()
 if(NOT control_Depends MATCHES "libqt6widgets6" OR NOT control_Depends MATCHES "libc6")
   message(FATAL_ERROR "Depends lacks the program's libraries: ${control_Depends}")
 endif()
+# Qt's test library serves the build folder's dialog script player only.
+if(control_Depends MATCHES "libqt6test")
+  message(FATAL_ERROR "the package depends on Qt's test library: ${control_Depends}")
+endif()
 
 set(root ${WORK}/root)
 execute_process(COMMAND dpkg-deb -x ${PACKAGE} ${root} RESULT_VARIABLE rc)

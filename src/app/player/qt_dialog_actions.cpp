@@ -1,12 +1,14 @@
-#include "app/qt_dialog_actions.h"
+#include "app/player/qt_dialog_actions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -161,7 +163,7 @@ std::string QtDialogActions::toggle(int id, int index) {
     return {};
 }
 
-std::string QtDialogActions::arrowKey(int id, bool down) {
+std::string QtDialogActions::listKey(int id, ListKey key, int steps) {
     if (auto why = usable(id); !why.empty())
         return why;
     const ControlTemplate* control = host_.dialogTemplate().control(id);
@@ -169,9 +171,34 @@ std::string QtDialogActions::arrowKey(int id, bool down) {
         return "control " + std::to_string(id) + " is not a list";
     if (control->styles & kStyleMultiSelect)
         return "control " + std::to_string(id) + " is a multiple-selection list";
+    if (steps < 1)
+        return "a key is pressed at least once";
     if (!takeFocus(id, Qt::TabFocusReason))
         return {};
-    QTest::keyClick(host_.widget(id), down ? Qt::Key_Down : Qt::Key_Up);
+    const Qt::Key qtKey = key == ListKey::Down   ? Qt::Key_Down
+                          : key == ListKey::Up   ? Qt::Key_Up
+                          : key == ListKey::Home ? Qt::Key_Home
+                                                 : Qt::Key_End;
+    QPointer<QWidget> target = host_.widget(id);
+    if (steps == 1) {
+        QTest::keyClick(target, qtKey);
+        settle();
+        return {};
+    }
+    // Held: the first press, then the keyboard's repeats (each a release and a press marked
+    // auto-repeated, as X sends them), then the one real release.
+    for (int step = 0; step < steps && target && !host_.isClosed(); ++step) {
+        if (step > 0) {
+            QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(target, &release);
+        }
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, QString(), step > 0);
+        QApplication::sendEvent(target, &press);
+    }
+    if (target && !host_.isClosed()) {
+        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, QString(), false);
+        QApplication::sendEvent(target, &release);
+    }
     settle();
     return {};
 }

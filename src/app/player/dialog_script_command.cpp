@@ -1,11 +1,11 @@
-#include "app/dialog_script_command.h"
+#include "app/player/dialog_script_command.h"
 
 #include <QApplication>
 #include <QTest>
 #include <cstdio>
 #include <iostream>
 
-#include "app/qt_dialog_actions.h"
+#include "app/player/qt_dialog_actions.h"
 #include "app/qt_dialog_host.h"
 #include "app/qt_message_boxes.h"
 #include "script/dialog_script_run.h"
