@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <sys/socket.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -73,6 +74,12 @@ std::optional<std::string> ContestServer::start(const ServerSettings& settings) 
     routes_ = std::make_unique<Routes>(pin_);
     http_ = std::make_unique<httplib::Server>();
     http_->new_task_queue = [] { return new httplib::ThreadPool(kHttpThreads); };
+    // The library's default also sets SO_REUSEPORT, which would let a second server share the
+    // port and answer half the requests from another document.
+    http_->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     http_->set_payload_max_length(kMostRequestBytes);
     http_->set_read_timeout(std::chrono::seconds(10));
     http_->set_write_timeout(std::chrono::seconds(10));

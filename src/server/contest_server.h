@@ -85,7 +85,7 @@ class ContestServer {
     void documentChangedByOwner();
 
     bool published() const { return published_; }  // any thread
-    void setPublished(bool published);              // any thread
+    void setPublished(bool published);             // any thread
 
     // Saves the contest file when changes stopped kSaveDelay ago; true when nothing is left
     // unsaved. Prints nothing: a failed save is retried at the next call.

@@ -59,9 +59,10 @@ void answerPage(ContestServer& server, const httplib::Request& req, httplib::Res
 
 void addResultsRoutes(httplib::Server& http, ContestServer& server) {
     // One level of names only: anything with a further slash is no page.
-    http.Get(R"(/([A-Za-z0-9.-]*))", [&server](const httplib::Request& req, httplib::Response& res) {
-        answerPage(server, req, res, req.matches[1]);
-    });
+    http.Get(R"(/([A-Za-z0-9.-]*))",
+             [&server](const httplib::Request& req, httplib::Response& res) {
+                 answerPage(server, req, res, req.matches[1]);
+             });
 }
 
 }  // namespace scoralis

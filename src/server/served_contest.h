@@ -21,9 +21,9 @@ bool openContestToServe(Session& session, const std::string& path);
 bool saveServedContest(ContestDocument& doc, const std::string& path, bool keepVersion);
 
 struct JournalRecovery {
-    size_t applied = 0;    // changes the file lacked, now in the document
-    bool saved = true;     // false: applied, but the file could not be saved (the journal stays)
-    std::string message;   // empty when the journal held nothing the file lacked
+    size_t applied = 0;   // changes the file lacked, now in the document
+    bool saved = true;    // false: applied, but the file could not be saved (the journal stays)
+    std::string message;  // empty when the journal held nothing the file lacked
 };
 
 // Applies the journal's changes that the document lacks (after a server that was killed), saves

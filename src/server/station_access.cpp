@@ -3,8 +3,8 @@
 #include <sys/random.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 namespace scoralis {
 
@@ -54,7 +54,8 @@ bool sameSecret(std::string_view secret, std::string_view guess) {
     // Every byte of the guess is looked at, whatever matched before it.
     unsigned char diff = secret.size() == guess.size() ? 0 : 1;
     for (size_t i = 0; i < guess.size(); ++i) {
-        const unsigned char s = secret.empty() ? 0 : static_cast<unsigned char>(secret[i % secret.size()]);
+        const unsigned char s =
+            secret.empty() ? 0 : static_cast<unsigned char>(secret[i % secret.size()]);
         diff |= static_cast<unsigned char>(s ^ static_cast<unsigned char>(guess[i]));
     }
     return diff == 0 && !secret.empty();

@@ -45,7 +45,8 @@ class StationAccess {
                       Clock::time_point now = Clock::now());
     std::optional<StationSession> session(std::string_view token) const;
     // Seconds until the address may try again; 0 when it is not locked out.
-    int64_t lockedForSeconds(const std::string& address, Clock::time_point now = Clock::now()) const;
+    int64_t lockedForSeconds(const std::string& address,
+                             Clock::time_point now = Clock::now()) const;
 
   private:
     struct Attempts {

@@ -37,7 +37,6 @@ std::optional<StationSession> authorised(StationAccess& access, const httplib::R
     return std::nullopt;
 }
 
-
 json shownJson(const ShownScore& shown) {
     return {{"number", shown.number},
             {"class", shown.classIndex + 1},
@@ -70,8 +69,8 @@ void postSession(StationAccess& access, const httplib::Request& req, httplib::Re
     std::string station;
     if (body->contains("station") && (*body)["station"].is_string())
         station = (*body)["station"].get<std::string>();
-    const auto login = access.login(req.remote_addr, (*body)["pin"].get<std::string>(),
-                                    stationName(station));
+    const auto login =
+        access.login(req.remote_addr, (*body)["pin"].get<std::string>(), stationName(station));
     switch (login.outcome) {
         case StationAccess::Login::Granted:
             return sendJson(res, 200, {{"token", login.token}});
@@ -175,8 +174,8 @@ void getScores(ContestServer& server, const std::string& digits, httplib::Respon
     if (!snapshot)
         return sendJson(res, 503, {{"message", "The server is stopping."}});
     const ContestDocument& doc = snapshot->doc;
-    const auto it = digits.size() <= 9 ? doc.contestants.find(std::stoi(digits))
-                                       : doc.contestants.end();
+    const auto it =
+        digits.size() <= 9 ? doc.contestants.find(std::stoi(digits)) : doc.contestants.end();
     if (it == doc.contestants.end())
         return sendJson(res, 404, {{"message", "Error:  Contestant Number doesn't exist."}});
     const int32_t number = it->first;

@@ -159,20 +159,21 @@ void postLogin(StationAccess& access, const httplib::Request& req, httplib::Resp
         case StationAccess::Login::WrongPin:
             return loginPage(res, 403, "Wrong PIN.");
         case StationAccess::Login::LockedOut:
-            res.set_header("Retry-After",
-                           std::to_string(std::max<int64_t>(1, access.lockedForSeconds(req.remote_addr))));
+            res.set_header("Retry-After", std::to_string(std::max<int64_t>(
+                                              1, access.lockedForSeconds(req.remote_addr))));
             return loginPage(res, 429, "Too many wrong PINs: wait 30 seconds, then try again.");
     }
 }
 
 void menuPage(const StationSession& session, httplib::Response& res) {
-    std::string body = "<h1>Data-entry station</h1>\n<p>Station: " + text(session.station) +
-                       "</p>\n<ul>\n";
+    std::string body =
+        "<h1>Data-entry station</h1>\n<p>Station: " + text(session.station) + "</p>\n<ul>\n";
     for (const Flow& flow : kFlows)
-        body += std::string("<li><a href=\"/station/") + flow.path + "\">" + flow.title +
-                "</a></li>\n";
-    body += "<li><a href=\"/station/lookup\">Lookup Scores</a></li>\n</ul>\n"
-            "<p><a href=\"/\">Results</a></p>\n";
+        body +=
+            std::string("<li><a href=\"/station/") + flow.path + "\">" + flow.title + "</a></li>\n";
+    body +=
+        "<li><a href=\"/station/lookup\">Lookup Scores</a></li>\n</ul>\n"
+        "<p><a href=\"/\">Results</a></p>\n";
     sendPage(res, 200, "Station", body);
 }
 
@@ -317,8 +318,7 @@ void postChoose(ContestServer& server, const Flow& flow, const StationSession& s
                  "<form method=\"post\" action=\"/station/" +
                  flow.path + "/choose\">\n" + hidden("csrf", session.csrf) +
                  hidden("class", std::to_string(choice->classIndex + 1)) +
-                 hidden("group", std::to_string(choice->group + 1)) +
-                 hidden("reenter", "yes") +
+                 hidden("group", std::to_string(choice->group + 1)) + hidden("reenter", "yes") +
                  "<button type=\"submit\" autofocus>Yes</button>\n</form>\n"
                  "<p><a href=\"/station/" +
                  flow.path + "\">No</a></p>\n");
@@ -331,11 +331,12 @@ std::string lastScoreBlock(const ContestDocument& doc, const Flow& flow, const C
     const ShownScore shown = shownScore(doc, number, choice.classIndex);
     std::string out = "<h2>Last Score Entered</h2>\n<table>\n";
     if (flow.kind == ScoreValue::Placing) {
-        out += "<tr><th>Number</th><th>Input</th><th>Official</th><th>Cuts</th><th>Score</th>"
-               "</tr>\n<tr><td>" +
-               std::to_string(number) + "</td><td>" + html(shown.input) + "</td><td>" +
-               html(shown.official) + "</td><td>" + html(shown.cuts) + "</td><td>" +
-               std::to_string(shown.placingScore) + "</td></tr>\n";
+        out +=
+            "<tr><th>Number</th><th>Input</th><th>Official</th><th>Cuts</th><th>Score</th>"
+            "</tr>\n<tr><td>" +
+            std::to_string(number) + "</td><td>" + html(shown.input) + "</td><td>" +
+            html(shown.official) + "</td><td>" + html(shown.cuts) + "</td><td>" +
+            std::to_string(shown.placingScore) + "</td></tr>\n";
     } else {
         const bool reasons = flow.kind == ScoreValue::Reasons;
         out += std::string("<tr><th>Number</th><th>") + (reasons ? "Reasons" : "Questions") +
@@ -364,8 +365,8 @@ struct EntryForm {
 };
 
 void entryPage(const ContestDocument& doc, const Flow& flow, const StationSession& session,
-               const Choice& choice, bool replace, int32_t last, const EntryForm& form,
-               int status, httplib::Response& res) {
+               const Choice& choice, bool replace, int32_t last, const EntryForm& form, int status,
+               httplib::Response& res) {
     const int32_t proposed = proposedAfter(walkOf(doc, flow, choice.group), last);
     const bool placing = flow.kind == ScoreValue::Placing;
     std::string fields = hidden("csrf", session.csrf) +
@@ -373,14 +374,13 @@ void entryPage(const ContestDocument& doc, const Flow& flow, const StationSessio
                          hidden("group", std::to_string(choice.group + 1)) +
                          hidden("proposed", proposed ? std::to_string(proposed) : "") +
                          hidden("replace", replace ? "1" : "0");
-    std::string body =
-        std::string("<nav><a href=\"/station/\">Station</a> <a href=\"/station/") + flow.path +
-        "\">Another group</a></nav>\n<h1>" + flow.title + "</h1>\n<p>Class " +
-        std::to_string(choice.classIndex + 1) + ". " +
-        html(doc.classes[static_cast<size_t>(choice.classIndex)].name) + ", " +
-        (flow.kind == ScoreValue::Reasons ? "reasons group " : "group ") +
-        groupName(doc, flow, static_cast<size_t>(choice.group)) + "</p>\n" +
-        messageBlock(form.message);
+    std::string body = std::string("<nav><a href=\"/station/\">Station</a> <a href=\"/station/") +
+                       flow.path + "\">Another group</a></nav>\n<h1>" + flow.title +
+                       "</h1>\n<p>Class " + std::to_string(choice.classIndex + 1) + ". " +
+                       html(doc.classes[static_cast<size_t>(choice.classIndex)].name) + ", " +
+                       (flow.kind == ScoreValue::Reasons ? "reasons group " : "group ") +
+                       groupName(doc, flow, static_cast<size_t>(choice.group)) + "</p>\n" +
+                       messageBlock(form.message);
     if (form.offerReplace)
         body += "<form method=\"post\" action=\"/station/" + std::string(flow.path) +
                 "/score\">\n" + hidden("csrf", session.csrf) +
@@ -395,9 +395,9 @@ void entryPage(const ContestDocument& doc, const Flow& flow, const StationSessio
             "pattern=\"[0-9]*\" maxlength=\"9\" autocomplete=\"off\" autofocus placeholder=\"" +
             (proposed ? std::to_string(proposed) : std::string()) + "\" value=\"" +
             text(form.offerReplace ? "" : form.number) + "\">\n<label for=\"value\">" +
-            (placing ? "Placing (A to X, Z = zero)" : flow.kind == ScoreValue::Reasons
-                                                         ? "Reasons score (0 to 50)"
-                                                         : "Questions score (0 to 50)") +
+            (placing                            ? "Placing (A to X, Z = zero)"
+             : flow.kind == ScoreValue::Reasons ? "Reasons score (0 to 50)"
+                                                : "Questions score (0 to 50)") +
             "</label>\n<input type=\"text\" id=\"value\" name=\"value\" autocomplete=\"off\" " +
             (placing ? "maxlength=\"2\" autocapitalize=\"characters\""
                      : "maxlength=\"3\" inputmode=\"numeric\"") +
@@ -522,9 +522,8 @@ void addStationPages(httplib::Server& http, ContestServer& server, StationAccess
             handler(*session, req, res);
         };
     };
-    http.Get("/station", [](const httplib::Request&, httplib::Response& res) {
-        redirect(res, "/station/");
-    });
+    http.Get("/station",
+             [](const httplib::Request&, httplib::Response& res) { redirect(res, "/station/"); });
     http.Get("/station/", [&access](const httplib::Request& req, httplib::Response& res) {
         if (const auto session = stationOf(access, req))
             return menuPage(*session, res);
@@ -535,19 +534,19 @@ void addStationPages(httplib::Server& http, ContestServer& server, StationAccess
     });
     for (const Flow& flow : kFlows) {
         const std::string base = std::string("/station/") + flow.path;
-        http.Get(base, guarded([&server, &flow](const StationSession& s,
-                                                const httplib::Request& req,
-                                                httplib::Response& res) {
+        http.Get(base,
+                 guarded([&server, &flow](const StationSession& s, const httplib::Request& req,
+                                          httplib::Response& res) {
                      getFlow(server, flow, s, req, res);
                  }));
-        http.Post(base + "/choose", guarded([&server, &flow](const StationSession& s,
-                                                             const httplib::Request& req,
-                                                             httplib::Response& res) {
+        http.Post(base + "/choose",
+                  guarded([&server, &flow](const StationSession& s, const httplib::Request& req,
+                                           httplib::Response& res) {
                       postChoose(server, flow, s, req, res);
                   }));
-        http.Post(base + "/score", guarded([&server, &flow](const StationSession& s,
-                                                            const httplib::Request& req,
-                                                            httplib::Response& res) {
+        http.Post(base + "/score",
+                  guarded([&server, &flow](const StationSession& s, const httplib::Request& req,
+                                           httplib::Response& res) {
                       postScore(server, flow, s, req, res);
                   }));
     }
@@ -555,14 +554,14 @@ void addStationPages(httplib::Server& http, ContestServer& server, StationAccess
              guarded([](const StationSession& s, const httplib::Request&, httplib::Response& res) {
                  lookupPage(nullptr, s, "", res);
              }));
-    http.Post("/station/lookup", guarded([&server](const StationSession& s,
-                                                   const httplib::Request& req,
-                                                   httplib::Response& res) {
-                  const auto snapshot = server.snapshot();
-                  if (!snapshot)
-                      return sendPage(res, 503, "Lookup Scores", "<p>The server is stopping.</p>\n");
-                  lookupPage(&snapshot->doc, s, req.get_param_value("number"), res);
-              }));
+    http.Post(
+        "/station/lookup", guarded([&server](const StationSession& s, const httplib::Request& req,
+                                             httplib::Response& res) {
+            const auto snapshot = server.snapshot();
+            if (!snapshot)
+                return sendPage(res, 503, "Lookup Scores", "<p>The server is stopping.</p>\n");
+            lookupPage(&snapshot->doc, s, req.get_param_value("number"), res);
+        }));
 }
 
 }  // namespace scoralis

@@ -22,8 +22,8 @@ using testing::writeFileBytes;
 const std::string kSample = std::string(SCORALIS_SOURCE_DIR) + "/examples/sample-contest.scl";
 
 int sessionStatus(httplib::Client& c, const std::string& pin) {
-    const auto res = c.Post("/api/session", json{{"pin", pin}, {"station", "x"}}.dump(),
-                            "application/json");
+    const auto res =
+        c.Post("/api/session", json{{"pin", pin}, {"station", "x"}}.dump(), "application/json");
     return res ? res->status : 0;
 }
 
@@ -39,7 +39,9 @@ TEST(ServeAccess, PinLockoutTokensAndSizes) {
     const char* calls[] = {"/api/contest", "/api/scores/101", "/api/anything"};
     for (const char* path : calls) {
         EXPECT_EQ(c.Get(path)->status, 401) << path;
-        EXPECT_EQ(c.Get(path, {{"Authorization", "Bearer 0123456789abcdef0123456789abcdef"}})->status, 401)
+        EXPECT_EQ(
+            c.Get(path, {{"Authorization", "Bearer 0123456789abcdef0123456789abcdef"}})->status,
+            401)
             << path;
     }
     EXPECT_EQ(c.Post("/api/scores", "{}", "application/json")->status, 401);
@@ -50,12 +52,17 @@ TEST(ServeAccess, PinLockoutTokensAndSizes) {
     EXPECT_NE(stationToken(server), token);
     EXPECT_EQ(c.Get("/api/contest", {{"Authorization", "Bearer " + token}})->status, 200);
     // A malformed body is refused, not guessed at.
-    EXPECT_EQ(c.Post("/api/scores", {{"Authorization", "Bearer " + token}}, "{\"kind\":", "application/json")->status, 400);
+    EXPECT_EQ(c.Post("/api/scores", {{"Authorization", "Bearer " + token}},
+                     "{\"kind\":", "application/json")
+                  ->status,
+              400);
 
     // Over 64 KiB: 413, before anything reads it.
     const std::string big = "{\"pin\":\"" + std::string(65 * 1024, '1') + "\"}";
     EXPECT_EQ(c.Post("/api/session", big, "application/json")->status, 413);
-    EXPECT_EQ(c.Post("/api/scores", {{"Authorization", "Bearer " + token}}, big, "application/json")->status, 413);
+    EXPECT_EQ(c.Post("/api/scores", {{"Authorization", "Bearer " + token}}, big, "application/json")
+                  ->status,
+              413);
 
     // Five wrong PINs are each 403; then 429, the right PIN too.
     for (int i = 0; i < 5; ++i)
@@ -68,9 +75,16 @@ TEST(ServeAccess, PinLockoutTokensAndSizes) {
     EXPECT_EQ(c.Get("/api/contest", {{"Authorization", "Bearer " + token}})->status, 200);
 
     // No request path reaches a file.
-    const char* nowhere[] = {"/../c.scl", "/%2e%2e/c.scl", "/c.scl", "/station/../c.scl",
-                             "/class-0.html", "/class-99.html", "/contestant-0101.html",
-                             "/team-999999999999.html", "/index.html/x", "/.c.scl.journal"};
+    const char* nowhere[] = {"/../c.scl",
+                             "/%2e%2e/c.scl",
+                             "/c.scl",
+                             "/station/../c.scl",
+                             "/class-0.html",
+                             "/class-99.html",
+                             "/contestant-0101.html",
+                             "/team-999999999999.html",
+                             "/index.html/x",
+                             "/.c.scl.journal"};
     for (const char* path : nowhere) {
         const auto res = c.Get(path);
         ASSERT_TRUE(res) << path;
@@ -95,7 +109,8 @@ TEST(ServeAccess, BrowserFormsNeedTheirCsrfToken) {
     auto login = c.Get("/station/");
     ASSERT_TRUE(login);
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(login->body, m, std::regex("name=\"csrf\" value=\"([0-9a-f]+)\"")));
+    ASSERT_TRUE(
+        std::regex_search(login->body, m, std::regex("name=\"csrf\" value=\"([0-9a-f]+)\"")));
     const std::string loginCsrf = m[1].str();
     const std::string setCookie = login->get_header_value("Set-Cookie");
     EXPECT_NE(setCookie.find("HttpOnly"), std::string::npos);
@@ -107,9 +122,13 @@ TEST(ServeAccess, BrowserFormsNeedTheirCsrfToken) {
 
     const std::string good = "pin=" + server.pin + "&station=%3Cscript%3Ealert(1)%3C%2Fscript%3E";
     EXPECT_EQ(c.Post("/station/login", {{"Cookie", loginCookie}}, good, form)->status, 403);
-    EXPECT_EQ(c.Post("/station/login", {{"Cookie", loginCookie}}, good + "&csrf=00" + loginCsrf.substr(2), form)->status, 403);
+    EXPECT_EQ(c.Post("/station/login", {{"Cookie", loginCookie}},
+                     good + "&csrf=00" + loginCsrf.substr(2), form)
+                  ->status,
+              403);
     EXPECT_EQ(c.Post("/station/login", good + "&csrf=" + loginCsrf, form)->status, 403);
-    auto in = c.Post("/station/login", {{"Cookie", loginCookie}}, good + "&csrf=" + loginCsrf, form);
+    auto in =
+        c.Post("/station/login", {{"Cookie", loginCookie}}, good + "&csrf=" + loginCsrf, form);
     ASSERT_EQ(in->status, 303);
     const std::string cookie = in->get_header_value("Set-Cookie");
     const httplib::Headers session = {{"Cookie", cookie.substr(0, cookie.find(';'))}};
@@ -120,14 +139,18 @@ TEST(ServeAccess, BrowserFormsNeedTheirCsrfToken) {
     EXPECT_EQ(menu->body.find("<script>"), std::string::npos);
 
     auto flow = c.Get("/station/placings", session);
-    ASSERT_TRUE(std::regex_search(flow->body, m, std::regex("name=\"csrf\" value=\"([0-9a-f]+)\"")));
+    ASSERT_TRUE(
+        std::regex_search(flow->body, m, std::regex("name=\"csrf\" value=\"([0-9a-f]+)\"")));
     const std::string csrf = m[1].str();
     const std::string score = "class=1&group=1&number=101&value=B&replace=1";
     EXPECT_EQ(c.Post("/station/placings/score", session, score, form)->status, 403);
-    EXPECT_EQ(c.Post("/station/placings/score", session, score + "&csrf=" + loginCsrf, form)->status, 403);
+    EXPECT_EQ(
+        c.Post("/station/placings/score", session, score + "&csrf=" + loginCsrf, form)->status,
+        403);
     // Without the session cookie: back to the sign-in, nothing stored.
     EXPECT_EQ(c.Post("/station/placings/score", score + "&csrf=" + csrf, form)->status, 303);
-    EXPECT_EQ(c.Post("/station/placings/score", session, score + "&csrf=" + csrf, form)->status, 303);
+    EXPECT_EQ(c.Post("/station/placings/score", session, score + "&csrf=" + csrf, form)->status,
+              303);
     EXPECT_EQ(server.stop(), 0);
 }
 
@@ -143,8 +166,14 @@ TEST(ServeAccess, UnpublishedPagesShowNoScoreAndPublishingIsAtOnce) {
     ServedProcess server(dir.file("c.scl"));
     ASSERT_TRUE(server.started());
     httplib::Client c = server.client();
-    const char* pages[] = {"/", "/index.html", "/individuals.html", "/teams.html", "/class-1.html",
-                           "/category-1.html", "/team-1.html", "/contestant-101.html"};
+    const char* pages[] = {"/",
+                           "/index.html",
+                           "/individuals.html",
+                           "/teams.html",
+                           "/class-1.html",
+                           "/category-1.html",
+                           "/team-1.html",
+                           "/contestant-101.html"};
     for (const char* page : pages) {
         const auto res = c.Get(page);
         ASSERT_TRUE(res) << page;
@@ -155,7 +184,8 @@ TEST(ServeAccess, UnpublishedPagesShowNoScoreAndPublishingIsAtOnce) {
     }
     const std::string token = stationToken(server);
     const httplib::Headers auth = {{"Authorization", "Bearer " + token}};
-    ASSERT_EQ(c.Post("/api/publish", auth, R"({"published":true})", "application/json")->status, 200);
+    ASSERT_EQ(c.Post("/api/publish", auth, R"({"published":true})", "application/json")->status,
+              200);
     for (const char* page : pages) {
         const auto res = c.Get(page);
         EXPECT_EQ(res->body.find("Results will be published here."), std::string::npos) << page;
@@ -170,7 +200,12 @@ TEST(ServeAccess, UnpublishedPagesShowNoScoreAndPublishingIsAtOnce) {
     ASSERT_FALSE(etag.empty());
     EXPECT_EQ(c.Get("/teams.html", {{"If-None-Match", etag}})->status, 304);
     ASSERT_EQ(c.Post("/api/scores", auth,
-                     json{{"kind", "placing"}, {"class", 1}, {"number", 101}, {"value", "X"}, {"replace", true}}.dump(),
+                     json{{"kind", "placing"},
+                          {"class", 1},
+                          {"number", 101},
+                          {"value", "X"},
+                          {"replace", true}}
+                         .dump(),
                      "application/json")
                   ->status,
               200);
@@ -178,9 +213,13 @@ TEST(ServeAccess, UnpublishedPagesShowNoScoreAndPublishingIsAtOnce) {
     EXPECT_EQ(changed->status, 200);
     EXPECT_NE(changed->get_header_value("ETag"), etag);
 
-    ASSERT_EQ(c.Post("/api/publish", auth, R"({"published":false})", "application/json")->status, 200);
-    EXPECT_NE(c.Get("/class-1.html")->body.find("Results will be published here."), std::string::npos);
-    EXPECT_EQ(c.Get("/class-1.html", {{"If-None-Match", changed->get_header_value("ETag")}})->status, 200);
+    ASSERT_EQ(c.Post("/api/publish", auth, R"({"published":false})", "application/json")->status,
+              200);
+    EXPECT_NE(c.Get("/class-1.html")->body.find("Results will be published here."),
+              std::string::npos);
+    EXPECT_EQ(
+        c.Get("/class-1.html", {{"If-None-Match", changed->get_header_value("ETag")}})->status,
+        200);
     EXPECT_EQ(server.stop(), 0);
 }
 

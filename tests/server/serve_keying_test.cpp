@@ -79,7 +79,8 @@ TEST(ServeKeying, ApiFormsAndDialogGiveTheSameContestFile) {
         } keys[] = {{1, 102, "c", 200}, {1, 112, "y", 422}, {1, 112, "b", 200}, {2, 102, "z", 200}};
         for (const auto& k : keys) {
             const Keyed keyed = postScore(
-                c, token, {{"kind", "placing"}, {"class", k.cls}, {"number", k.number}, {"value", k.value}});
+                c, token,
+                {{"kind", "placing"}, {"class", k.cls}, {"number", k.number}, {"value", k.value}});
             EXPECT_EQ(keyed.status, k.status) << k.number << " " << k.value << " " << keyed.body;
         }
         EXPECT_EQ(server.stop(), 0) << server.errors();
@@ -94,9 +95,12 @@ TEST(ServeKeying, ApiFormsAndDialogGiveTheSameContestFile) {
         httplib::Client c = server.client();
         auto login = c.Get("/station/");
         ASSERT_TRUE(login);
-        const std::string loginCookie = login->get_header_value("Set-Cookie").substr(0, login->get_header_value("Set-Cookie").find(';'));
+        const std::string loginCookie =
+            login->get_header_value("Set-Cookie")
+                .substr(0, login->get_header_value("Set-Cookie").find(';'));
         std::smatch m;
-        ASSERT_TRUE(std::regex_search(login->body, m, std::regex("name=\"csrf\" value=\"([0-9a-f]+)\"")));
+        ASSERT_TRUE(
+            std::regex_search(login->body, m, std::regex("name=\"csrf\" value=\"([0-9a-f]+)\"")));
         auto signedIn = c.Post("/station/login", {{"Cookie", loginCookie}},
                                "pin=" + server.pin + "&station=Table+3&csrf=" + m[1].str(),
                                "application/x-www-form-urlencoded");
@@ -108,10 +112,12 @@ TEST(ServeKeying, ApiFormsAndDialogGiveTheSameContestFile) {
         const httplib::Headers session = {{"Cookie", cookie.substr(0, cookie.find(';'))}};
         auto menu = c.Get("/station/placings", session);
         ASSERT_TRUE(menu);
-        ASSERT_TRUE(std::regex_search(menu->body, m, std::regex("name=\"csrf\" value=\"([0-9a-f]+)\"")));
+        ASSERT_TRUE(
+            std::regex_search(menu->body, m, std::regex("name=\"csrf\" value=\"([0-9a-f]+)\"")));
         const std::string csrf = m[1].str();
         const auto post = [&](const std::string& path, const std::string& form) {
-            auto res = c.Post(path, session, form + "&csrf=" + csrf, "application/x-www-form-urlencoded");
+            auto res =
+                c.Post(path, session, form + "&csrf=" + csrf, "application/x-www-form-urlencoded");
             return res ? *res : httplib::Response{};
         };
         // Heifers, group B; the number box left empty takes the number proposed.
@@ -122,7 +128,8 @@ TEST(ServeKeying, ApiFormsAndDialogGiveTheSameContestFile) {
         ASSERT_TRUE(entry);
         EXPECT_NE(entry->body.find("placeholder=\"102\""), std::string::npos);
         EXPECT_NE(entry->body.find("autofocus"), std::string::npos);
-        auto stored = post("/station/placings/score", "class=1&group=2&proposed=102&replace=0&number=&value=c");
+        auto stored = post("/station/placings/score",
+                           "class=1&group=2&proposed=102&replace=0&number=&value=c");
         ASSERT_EQ(stored.status, 303);
         auto next = c.Get(stored.get_header_value("Location"), session);
         ASSERT_TRUE(next);
@@ -130,20 +137,32 @@ TEST(ServeKeying, ApiFormsAndDialogGiveTheSameContestFile) {
         EXPECT_NE(next->body.find("<td>102</td><td>C</td><td>C</td><td>(3,2,1)</td><td>50</td>"),
                   std::string::npos)
             << next->body;
-        auto refused = post("/station/placings/score", "class=1&group=2&proposed=112&replace=0&number=112&value=y");
+        auto refused = post("/station/placings/score",
+                            "class=1&group=2&proposed=112&replace=0&number=112&value=y");
         EXPECT_EQ(refused.status, 422);
         EXPECT_NE(refused.body.find("Error:  score must be between A and X &lt;Y&gt; (Z=zero)."),
                   std::string::npos);
-        EXPECT_EQ(post("/station/placings/score", "class=1&group=2&proposed=112&replace=0&number=112&value=b").status, 303);
+        EXPECT_EQ(post("/station/placings/score",
+                       "class=1&group=2&proposed=112&replace=0&number=112&value=b")
+                      .status,
+                  303);
         // Gilts, group B: nothing entered there yet, so no question.
         EXPECT_EQ(post("/station/placings/choose", "class=2&group=2").status, 303);
-        EXPECT_EQ(post("/station/placings/score", "class=2&group=2&proposed=102&replace=0&number=&value=z").status, 303);
-        EXPECT_EQ(post("/station/placings/score", "class=2&group=2&proposed=112&replace=0&number=&value=").status, 303);
+        EXPECT_EQ(post("/station/placings/score",
+                       "class=2&group=2&proposed=102&replace=0&number=&value=z")
+                      .status,
+                  303);
+        EXPECT_EQ(
+            post("/station/placings/score", "class=2&group=2&proposed=112&replace=0&number=&value=")
+                .status,
+            303);
         // Heifers group B again: the dialog's re-entry question.
         auto again = post("/station/placings/choose", "class=1&group=2");
         EXPECT_EQ(again.status, 200);
-        EXPECT_NE(again.body.find("This group has 2 (out of 2) placings scores that have already been entered."),
-                  std::string::npos);
+        EXPECT_NE(
+            again.body.find(
+                "This group has 2 (out of 2) placings scores that have already been entered."),
+            std::string::npos);
         EXPECT_EQ(server.stop(), 0) << server.errors();
     }
     EXPECT_EQ(readFileBytes(dir.file("forms.scl")), byDialog);
@@ -169,7 +188,8 @@ TEST(ServeKeying, EveryRefusalIsTheDialogsOwnMessage) {
     // The first class each flow lists, and the first contestant of group A.
     const auto firstListed = [&](bool reasons, bool questions) {
         for (size_t c = 0; c < doc.classes.size(); ++c)
-            if ((!reasons || doc.classes[c].hasReasons) && (!questions || doc.classes[c].hasQuestions))
+            if ((!reasons || doc.classes[c].hasReasons) &&
+                (!questions || doc.classes[c].hasQuestions))
                 return static_cast<int>(c + 1);
         return 0;
     };
@@ -215,7 +235,8 @@ TEST(ServeKeying, EveryRefusalIsTheDialogsOwnMessage) {
         EXPECT_EQ(keyed.body.value("stored", true), false);
     }
     // No such contestant: the core operation's words, which Lookup and the import use too.
-    const Keyed nobody = postScore(c, token, {{"kind", "placing"}, {"class", 1}, {"number", 99999}, {"value", "B"}});
+    const Keyed nobody =
+        postScore(c, token, {{"kind", "placing"}, {"class", 1}, {"number", 99999}, {"value", "B"}});
     EXPECT_EQ(nobody.status, 422);
     EXPECT_EQ(nobody.body.value("message", ""), "Error:  Contestant Number doesn't exist.");
     EXPECT_EQ(server.stop(), 0);
@@ -232,9 +253,14 @@ TEST(ServeKeying, TwoStationsOnOneValueAndARetriedRequest) {
     const json score = {{"kind", "placing"}, {"class", 1}, {"number", 101}, {"value", "B"}};
     const Keyed first = postScore(c, a, score);
     ASSERT_EQ(first.status, 200) << first.body;
-    EXPECT_EQ(first.body, (json{{"stored", true}, {"revision", 1}, {"number", 101}, {"class", 1},
-                                {"placing", "B"}, {"placing_score", first.body["placing_score"]},
-                                {"reasons", 0}, {"questions", 0}}));
+    EXPECT_EQ(first.body, (json{{"stored", true},
+                                {"revision", 1},
+                                {"number", 101},
+                                {"class", 1},
+                                {"placing", "B"},
+                                {"placing_score", first.body["placing_score"]},
+                                {"reasons", 0},
+                                {"questions", 0}}));
     // The same request again (its answer lost): the same answer, no second change.
     const Keyed retried = postScore(c, a, score);
     EXPECT_EQ(retried.status, 200);

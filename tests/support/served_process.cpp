@@ -48,8 +48,8 @@ ServedProcess::ServedProcess(const std::string& contest, const std::vector<std::
         ::dup2(err, 2);
         ::close(out[0]);
         ::close(out[1]);
-        std::vector<std::string> args = {SCORALIS_CLI, "serve",     contest,    "--port",
-                                         "0",          "--bind",    "127.0.0.1"};
+        std::vector<std::string> args = {SCORALIS_CLI, "serve",  contest,    "--port",
+                                         "0",          "--bind", "127.0.0.1"};
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
         for (auto& a : args)
