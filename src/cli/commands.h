@@ -24,6 +24,9 @@ void addRestoreCommand(CLI::App& app);
 void addExportCommand(CLI::App& app);
 void addImportScoresCommand(CLI::App& app);
 void addMergeCommand(CLI::App& app);
+// Serves the contest on the venue network until SIGINT or SIGTERM; 1 when it cannot start or
+// save.
+void addServeCommand(CLI::App& app);
 
 // Writes bytes to standard output unchanged.
 void writeOut(const std::string& bytes);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/group_walk.h"
 #include "platform/dialog_host.h"
 #include "platform/dialog_template.h"
 #include "platform/session.h"
@@ -21,12 +22,6 @@ namespace score_by_group {
 inline constexpr int kGroupList = 1053;
 inline constexpr int kNumber = 1054;
 }  // namespace score_by_group
-
-// The named contestants whose group letter is `letter`, in ascending number.
-std::vector<int32_t> groupLetterMembers(const ContestDocument& doc, char letter);
-// A reasons group's column read downwards from slot 0, or from slot 1 when slot 0 is empty, up to
-// the first empty slot or the end of the table.
-std::vector<int32_t> reasonsColumnWalk(const ReasonsOrder& order, int32_t group);
 
 class ScoreByGroupDialog : public Dialog {
   public:
