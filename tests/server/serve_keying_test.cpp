@@ -225,7 +225,8 @@ TEST(ServeKeying, EveryRefusalIsTheDialogsOwnMessage) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.kind) + " " + k.value);
-        std::string script = k.cls ? "select 1016 0\nselect 1053 0\n" : "";
+        // The sample's first group is keyed already: re-enter it (the question's default is No).
+        std::string script = k.cls ? "answer yes\nselect 1016 0\nselect 1053 0\n" : "";
         script += std::string("type ") + k.box + " " + k.value + "\nenter\nescape\n";
         const std::string expected = dialogMessage(k.dialog, contest, script);
         const Keyed keyed = postScore(c, token,
