@@ -7,6 +7,17 @@
 
 namespace scoralis {
 
+namespace {
+
+void applyTitleAndFolder(QFileDialog& dialog, const FileChooserRequest& request) {
+    if (!request.title.empty())
+        dialog.setWindowTitle(fromPath(request.title));
+    if (!request.folder.empty())
+        dialog.setDirectory(fromPath(request.folder));
+}
+
+}  // namespace
+
 FileChooserHook& fileChooserHook() {
     static FileChooserHook hook;
     return hook;
@@ -57,6 +68,7 @@ std::optional<std::string> QtFileChooser::choose(const FileChooserRequest& reque
     }
 
     QFileDialog dialog(owner_);
+    applyTitleAndFolder(dialog, request);
     dialog.setNameFilters(nameFiltersOf(request));
     dialog.selectNameFilter(dialog.nameFilters().value(0));
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
@@ -99,6 +111,7 @@ std::vector<std::string> chooseOpenFiles(QWidget* owner, const FileChooserReques
         return paths;
     }
     QFileDialog dialog(owner);
+    applyTitleAndFolder(dialog, request);
     dialog.setNameFilters(nameFiltersOf(request));
     dialog.selectNameFilter(dialog.nameFilters().value(0));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
