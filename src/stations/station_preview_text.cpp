@@ -48,8 +48,7 @@ std::string importPreviewCounts(const std::string& fileName, const ScoreImportPl
                " refused: nothing can be stored.";
     return text + ": " + countOf(plan.counts.added, "score", "scores") + " would be added, " +
            std::to_string(plan.counts.changed) + " would be changed, " +
-           std::to_string(plan.counts.equal) + " " + isAre(plan.counts.equal) +
-           " already equal.";
+           std::to_string(plan.counts.equal) + " " + isAre(plan.counts.equal) + " already equal.";
 }
 
 std::string importDoneSummary(const ScoreImportPlan& plan) {
@@ -95,8 +94,9 @@ std::string mergePreviewCounts(size_t stations, const MergePlan& plan) {
                        countOf(plan.counts.added, "score", "scores") + " would be added, " +
                        std::to_string(plan.counts.changed) + " would be changed, " +
                        std::to_string(plan.counts.equal) + " " + isAre(plan.counts.equal) +
-                       " already equal, " + countOf(plan.conflicts.size(), "conflict", "conflicts") +
-                       " (" + std::to_string(settled) + " settled by the preferred file).";
+                       " already equal, " +
+                       countOf(plan.conflicts.size(), "conflict", "conflicts") + " (" +
+                       std::to_string(settled) + " settled by the preferred file).";
     if (!plan.accepted())
         text += " Nothing can be merged until the preferred file settles every conflict.";
     return text;
@@ -138,8 +138,7 @@ std::vector<PreviewRow> mergePreviewRows(const std::vector<MergeFile>& files,
                 rows.push_back({"", names[held.file], "", value});
                 continue;
             }
-            rows.push_back({conflict.resolved ? "conflict, settled" : "conflict",
-                            names[held.file],
+            rows.push_back({conflict.resolved ? "conflict, settled" : "conflict", names[held.file],
                             scoreWhat(base, conflict.number, conflict.classIndex, conflict.value),
                             value});
         }
