@@ -1,6 +1,8 @@
 #include "app/qt_file_chooser.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <algorithm>
 
 #include "app/qt_text.h"
@@ -40,16 +42,41 @@ std::string withDefaultExtension(const std::string& path, const std::string& ext
     return path + "." + extension;
 }
 
+namespace {
+
+// A folder chooser that takes the name of a folder not made yet and makes it: an export usually
+// goes into a new folder, and the system's chooser would only say the folder is not found.
+class NewFolderChooser : public QFileDialog {
+  public:
+    NewFolderChooser(QWidget* owner, const QString& caption) : QFileDialog(owner, caption) {
+        setFileMode(QFileDialog::Directory);
+        setOption(QFileDialog::ShowDirsOnly);
+        // Only Qt's own chooser comes back here before it refuses a name.
+        setOption(QFileDialog::DontUseNativeDialog);
+    }
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (chosen.size() == 1) {
+            const QFileInfo folder(chosen.front());
+            if (!folder.exists() && folder.dir().exists())
+                folder.dir().mkdir(folder.fileName());
+        }
+        QFileDialog::accept();
+    }
+};
+
+}  // namespace
+
 std::optional<std::string> chooseFolder(QWidget* owner, const QString& caption) {
     FileChooserHook& hook = fileChooserHook();
     if (hook.armed) {
         hook.folderRequests.push_back(toPath(caption));
         return hook.next();
     }
-    const QString folder = QFileDialog::getExistingDirectory(owner, caption);
-    if (folder.isEmpty())
+    NewFolderChooser dialog(owner, caption);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return toPath(folder);
+    return toPath(dialog.selectedFiles().front());
 }
 
 std::optional<std::string> QtFileChooser::chooseOpenFile(const FileChooserRequest& request) {

@@ -90,13 +90,16 @@ Seen runPreview(MainWindow& window, int commandId, std::function<void(QDialog&)>
         seen.counts = dialog->findChild<QLabel*>("counts")->text();
         seen.rows = rowsOf(*dialog);
         seen.applyEnabled = dialog->findChild<QPushButton*>("apply")->isEnabled();
+        // Acted on from a call of its own: a dialog that `act` opens must not stop this watch.
         QPointer<QDialog> open(dialog);
-        act(*dialog);
-        if (open && open->isVisible()) {
-            seen.countsAfter = dialog->findChild<QLabel*>("counts")->text();
-            seen.rowsAfter = rowsOf(*dialog);
-            seen.applyEnabledAfter = dialog->findChild<QPushButton*>("apply")->isEnabled();
-        }
+        QTimer::singleShot(0, dialog, [&seen, &act, open] {
+            act(*open);
+            if (open && open->isVisible()) {
+                seen.countsAfter = open->findChild<QLabel*>("counts")->text();
+                seen.rowsAfter = rowsOf(*open);
+                seen.applyEnabledAfter = open->findChild<QPushButton*>("apply")->isEnabled();
+            }
+        });
     });
     watcher.start(10);
     window.action(commandId)->trigger();
