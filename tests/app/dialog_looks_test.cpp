@@ -92,3 +92,27 @@ INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogLooksTest, ::testing::ValuesIn(dialo
 
 }  // namespace
 }  // namespace scoralis
+
+namespace scoralis {
+namespace {
+
+// Lookup opened at 850 pixels with the right half of its upper part empty: the row of boxes of
+// the last score stays no wider than the rest needs.
+TEST(DialogLooks, LookupOpensNoWiderThanItsUpperPart) {
+    const DialogForm* form = findDialogForm("lookup-scores");
+    ASSERT_NE(form, nullptr);
+    QtDialogHost host(form->makeTemplate(), nullptr);
+    QWidget* window = host.window();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    int upperRight = 0;
+    for (const char* name : {"c1026", "c1027", "c1028", "c1056", "c1016", "c1003", "c1004"})
+        if (auto* w = window->findChild<QWidget*>(name))
+            upperRight = std::max(upperRight, rectIn(w, window).right());
+    ASSERT_GT(upperRight, 0);
+    EXPECT_LT(window->width() - upperRight, window->width() / 4)
+        << "opens " << window->width() << " wide, its upper part ends at " << upperRight;
+}
+
+}  // namespace
+}  // namespace scoralis
