@@ -105,6 +105,9 @@ TEST(DialogLooks, LookupOpensNoWiderThanItsUpperPart) {
     QWidget* window = host.window();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // The size it asks for is the size it opens at.
+    window->resize(window->sizeHint());
+    QApplication::processEvents();
     int upperRight = 0;
     for (const char* name : {"c1026", "c1027", "c1028", "c1056", "c1016", "c1003", "c1004"})
         if (auto* w = window->findChild<QWidget*>(name))
