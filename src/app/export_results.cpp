@@ -1,7 +1,6 @@
 #include "app/export_results.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -10,7 +9,9 @@
 #include <climits>
 #include <filesystem>
 
+#include "app/desktop_launcher.h"
 #include "app/qt_file_chooser.h"
+#include "app/qt_message_boxes.h"
 #include "app/qt_text.h"
 
 namespace scoralis {
@@ -20,9 +21,27 @@ ExportResultsHook& exportResultsHook() {
     return hook;
 }
 
+namespace {
+
+// Message boxes take Windows-1252 text; a path is the file system's UTF-8.
+std::string pathText(const std::string& path) {
+    return toCodePage(fromPath(path));
+}
+
+std::string cannotOpenText(const std::string& target) {
+    return "No program could be started to open " + pathText(target) + ".";
+}
+
+}  // namespace
+
 std::function<bool(const QUrl&)>& exportOpener() {
     static std::function<bool(const QUrl&)> opener = [](const QUrl& url) {
-        return QDesktopServices::openUrl(url);
+        // When no program takes the export after all, the same message says so.
+        const std::string target = toPath(url.toLocalFile());
+        return openWithDesktop(url, [target] {
+            QtMessageBoxes(QApplication::activeWindow())
+                .show(cannotOpenText(target), "Warning", MessageButtons::Ok, MessageAnswer::Ok);
+        });
     };
     return opener;
 }
@@ -77,11 +96,6 @@ bool holdsAnything(const std::string& folder) {
            !std::filesystem::is_empty(folder, error);
 }
 
-// Message boxes take Windows-1252 text; a path is the file system's UTF-8.
-std::string pathText(const std::string& path) {
-    return toCodePage(fromPath(path));
-}
-
 QString finishedText(ExportFormat format, const std::string& target) {
     const char* what = format == ExportFormat::HtmlSite ? "The results site was written to:"
                        : format == ExportFormat::Csv    ? "The CSV files were written to:"
@@ -105,7 +119,8 @@ bool showFinished(QWidget* owner, const QString& text) {
     box.setTextFormat(Qt::PlainText);
     QPushButton* open = box.addButton(QStringLiteral("&Open"), QMessageBox::AcceptRole);
     QPushButton* close = box.addButton(QMessageBox::Close);
-    box.setDefaultButton(open);
+    // Enter only closes: opening starts another program, which the official asks for by name.
+    box.setDefaultButton(close);
     box.setEscapeButton(close);
     box.exec();
     return box.clickedButton() == open;
@@ -164,8 +179,7 @@ void runExportResults(QWidget* owner, Session& session) {
         return;
     const QUrl url = QUrl::fromLocalFile(fromPath(exportEntryPath(*format, *target)));
     if (!exportOpener()(url))
-        session.messages.show("No program could be started to open " + pathText(*target) + ".",
-                              "Warning");
+        session.messages.show(cannotOpenText(*target), "Warning");
 }
 
 }  // namespace scoralis

@@ -1,9 +1,11 @@
 #include "app/help_manual.h"
 
-#include <QCoreApplication>
-#include <QDesktopServices>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include "app/desktop_launcher.h"
+#include "app/qt_message_boxes.h"
 
 namespace scoralis {
 
@@ -27,7 +29,11 @@ QString manualPath() {
 
 std::function<bool(const QUrl&)>& manualOpener() {
     static std::function<bool(const QUrl&)> opener = [](const QUrl& url) {
-        return QDesktopServices::openUrl(url);
+        // When the browser does not take the page after all, the same message says so.
+        return openWithDesktop(url, [] {
+            QtMessageBoxes(QApplication::activeWindow())
+                .show(kHelpFailureText, "Error", MessageButtons::Ok, MessageAnswer::Ok);
+        });
     };
     return opener;
 }

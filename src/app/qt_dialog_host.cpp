@@ -198,6 +198,12 @@ void QtDialogHost::build() {
     if (form) {
         form->setup(window_);
         window_->setWindowTitle(fromCodePage(template_.caption));
+        // A label is drawn a little wider than the font measures it on some screens, and a
+        // layout that gives it no more than that cuts its last letter against the box it names.
+        for (auto* label : window_->findChildren<QLabel*>())
+            if (label->buddy())
+                label->setMinimumWidth(label->sizeHint().width() +
+                                       label->fontMetrics().averageCharWidth());
         for (const auto& c : template_.controls) {
             auto* w = window_->findChild<QWidget*>(controlName(c.id));
             if (!w || !widgetFitsControl(w, c)) {

@@ -1,11 +1,24 @@
 #include "app/qt_file_chooser.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <algorithm>
 
 #include "app/qt_text.h"
 
 namespace scoralis {
+
+namespace {
+
+void applyTitleAndFolder(QFileDialog& dialog, const FileChooserRequest& request) {
+    if (!request.title.empty())
+        dialog.setWindowTitle(fromPath(request.title));
+    if (!request.folder.empty())
+        dialog.setDirectory(fromPath(request.folder));
+}
+
+}  // namespace
 
 FileChooserHook& fileChooserHook() {
     static FileChooserHook hook;
@@ -29,16 +42,41 @@ std::string withDefaultExtension(const std::string& path, const std::string& ext
     return path + "." + extension;
 }
 
+namespace {
+
+// A folder chooser that takes the name of a folder not made yet and makes it: an export usually
+// goes into a new folder, and the system's chooser would only say the folder is not found.
+class NewFolderChooser : public QFileDialog {
+  public:
+    NewFolderChooser(QWidget* owner, const QString& caption) : QFileDialog(owner, caption) {
+        setFileMode(QFileDialog::Directory);
+        setOption(QFileDialog::ShowDirsOnly);
+        // Only Qt's own chooser comes back here before it refuses a name.
+        setOption(QFileDialog::DontUseNativeDialog);
+    }
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (chosen.size() == 1) {
+            const QFileInfo folder(chosen.front());
+            if (!folder.exists() && folder.dir().exists())
+                folder.dir().mkdir(folder.fileName());
+        }
+        QFileDialog::accept();
+    }
+};
+
+}  // namespace
+
 std::optional<std::string> chooseFolder(QWidget* owner, const QString& caption) {
     FileChooserHook& hook = fileChooserHook();
     if (hook.armed) {
         hook.folderRequests.push_back(toPath(caption));
         return hook.next();
     }
-    const QString folder = QFileDialog::getExistingDirectory(owner, caption);
-    if (folder.isEmpty())
+    NewFolderChooser dialog(owner, caption);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return toPath(folder);
+    return toPath(dialog.selectedFiles().front());
 }
 
 std::optional<std::string> QtFileChooser::chooseOpenFile(const FileChooserRequest& request) {
@@ -57,6 +95,7 @@ std::optional<std::string> QtFileChooser::choose(const FileChooserRequest& reque
     }
 
     QFileDialog dialog(owner_);
+    applyTitleAndFolder(dialog, request);
     dialog.setNameFilters(nameFiltersOf(request));
     dialog.selectNameFilter(dialog.nameFilters().value(0));
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
@@ -99,6 +138,7 @@ std::vector<std::string> chooseOpenFiles(QWidget* owner, const FileChooserReques
         return paths;
     }
     QFileDialog dialog(owner);
+    applyTitleAndFolder(dialog, request);
     dialog.setNameFilters(nameFiltersOf(request));
     dialog.selectNameFilter(dialog.nameFilters().value(0));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -32,18 +32,23 @@ PrintDialogHook& printDialogHook();
 // The printer's font: Courier, fixed pitch; the small one 55 printer units high.
 QFont printFont(bool small, QPaintDevice* device);
 
-// Draws the pages on any device (a printer, a PDF, an image): nextPage is called between pages
-// and false from it stops the drawing. False when stopped.
+// Called before each page is drawn with its number (from 1) and the number of pages; false stops.
+using PageStart = std::function<bool(int page, int pages)>;
+
+// Draws the pages on any device (a printer, a PDF, an image): startPage is called before every
+// page, the first too, and false from it stops the drawing. False when stopped.
 bool drawPrintedPages(QPainter& painter, QPaintDevice* device, const std::string& report,
-                      const PrintHeading& heading, bool smallFont,
-                      const std::function<bool()>& nextPage);
+                      const PrintHeading& heading, bool smallFont, const PageStart& startPage);
 
 // Draws the report's pages on an already configured printer. keepGoing is asked before every
-// page after the first; false cancels the job. False when the job could not start or stopped.
+// page, with its number and the number of pages; false cancels the job, and a PDF file it was
+// writing is removed, so no part of a report passes for the whole. False when the job could not
+// start or stopped.
 bool printPages(QPrinter& printer, const std::string& report, const PrintHeading& heading,
-                bool smallFont, const std::function<bool()>& keepGoing = {});
+                bool smallFont, const PageStart& keepGoing = {});
 
-// The menu commands: the print dialog, then the pages with the abort dialog open over owner.
+// The menu commands: the print dialog, then the pages with the abort dialog open over owner. The
+// dialog opens on the printer or the PDF file chosen last in this session.
 void printReport(QWidget* owner, const Session& session, bool smallFont);
 
 // The heading of the contest, printed now.

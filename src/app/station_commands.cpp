@@ -10,21 +10,52 @@
 #include "stations/score_import.h"
 #include "stations/setup_difference.h"
 #include "stations/station_merge.h"
+#include "stations/station_preview_text.h"
 
 namespace scoralis {
 
 namespace {
 
-FileChooserRequest csvChooser() {
+const char* const kImportTitle = "Import Scores From File";
+const char* const kMergeTitle = "Merge Station Files";
+
+// The folder of the contest open, where its scans and station files are usually kept.
+std::string contestFolder(const Session& session) {
+    const size_t slash = session.currentPath.find_last_of('/');
+    return slash == std::string::npos ? std::string() : session.currentPath.substr(0, slash + 1);
+}
+
+FileChooserRequest csvChooser(const Session& session) {
     FileChooserRequest request;
     request.filters = {{"CSV", "*.csv"}, {"All", "*.*"}};
     request.mustExist = true;
+    request.title = kImportTitle;
+    request.folder = contestFolder(session);
     return request;
 }
 
-QString fileNameOf(const std::string& path) {
+std::string fileNameOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
-    return fromPath(slash == std::string::npos ? path : path.substr(slash + 1));
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+QStringList headersOf(const std::vector<std::string>& headers) {
+    QStringList list;
+    for (const std::string& header : headers)
+        list << fromCodePage(header);
+    return list;
+}
+
+std::vector<QStringList> rowsOf(const std::vector<PreviewRow>& rows) {
+    std::vector<QStringList> list;
+    list.reserve(rows.size());
+    for (const PreviewRow& row : rows) {
+        QStringList cells;
+        for (const std::string& cell : row)
+            cells << fromCodePage(cell);
+        list.push_back(std::move(cells));
+    }
+    return list;
 }
 
 void saveAndTell(Session& session, const std::string& summary) {
@@ -35,91 +66,101 @@ void saveAndTell(Session& session, const std::string& summary) {
 }  // namespace
 
 bool importScoresCommand(QWidget* owner, Session& session) {
-    const auto path = session.files.chooseOpenFile(csvChooser());
+    const auto path = session.files.chooseOpenFile(csvChooser(session));
     if (!path)
         return false;
-    const auto bytes = readWholeFile(*path);
+    auto bytes = readWholeFile(*path);
     if (!bytes) {
         session.messages.show(*path + " cannot be read.", "Error", MessageButtons::Ok,
                               MessageAnswer::Ok);
         return false;
     }
+    // The file name in the code page of the messages.
+    const std::string name = toCodePage(fromPath(fileNameOf(*path)));
     ScoreImportPlan plan;
+    bool firstLook = true;
     StationPreviewDialog dialog(
-        owner, "Import Scores From File", {"Line", "Reason"},
+        owner, kImportTitle, headersOf(kImportPreviewHeaders),
         "&Scores already entered:", {"Keep them (refuse a row that differs)", "Replace them"},
         [&](int choice) {
-            plan = planScoreImport(session.document, *bytes, choice == 1);
+            // Each new look reads the file again: it may have been corrected meanwhile.
+            if (!firstLook)
+                bytes = readWholeFile(*path);
+            firstLook = false;
             StationPreviewDialog::Preview preview;
-            preview.counts = fileNameOf(*path) + ": " + fromCodePage(importSummary(plan));
-            for (const RefusedRow& row : plan.refused)
-                preview.rows.push_back({QString::number(row.line), fromCodePage(row.reason)});
+            if (!bytes) {
+                plan = {};
+                preview.counts = fromCodePage(name + " cannot be read.");
+                return preview;
+            }
+            plan = planScoreImport(session.document, *bytes, choice == 1, "");
+            preview.counts = fromCodePage(importPreviewCounts(name, plan));
+            preview.rows = rowsOf(importPreviewRows(session.document, plan));
             preview.applicable = plan.accepted();
             return preview;
         });
-    if (dialog.exec() != QDialog::Accepted || !applyScoreImport(session.document, plan))
+    if (dialog.exec() != QDialog::Accepted || !bytes || !applyScoreImport(session.document, plan))
         return false;
-    saveAndTell(session, importSummary(plan));
+    saveAndTell(session, importDoneSummary(plan));
     return true;
 }
 
 bool mergeStationsCommand(QWidget* owner, Session& session) {
     FileChooserRequest request = contestFileChooserSpec(false);
+    request.title = kMergeTitle;
+    request.folder = contestFolder(session);
     const std::vector<std::string> paths = chooseOpenFiles(owner, request);
     if (paths.empty())
         return false;
 
+    std::vector<std::string> names = {"this contest"};
+    for (const std::string& shown : shownFileNames(paths))
+        names.push_back(toCodePage(fromPath(shown)));
+
     // The contest open in the window is the base; each station is read on its own.
     std::vector<ContestDocument> stations(paths.size());
     std::vector<MergeFile> files = {{"this contest", &session.document}};
-    std::vector<QStringList> refused;
+    std::vector<PreviewRow> refused;
     for (size_t i = 0; i < paths.size(); ++i) {
         const auto bytes = readWholeFile(paths[i]);
         const auto failure = bytes ? parseContest(*bytes, stations[i])
                                    : std::optional<ReadFailure>({"cannot be read", ""});
         if (failure) {
-            refused.push_back({fromPath(paths[i]), fromCodePage(failure->text)});
+            refused.push_back(mergeRefusedRow(names[i + 1], failure->text));
             continue;
         }
-        if (const auto difference = firstSetupDifference(session.document, stations[i]))
-            refused.push_back({fromPath(paths[i]), fromCodePage(*difference)});
-        files.push_back({fromPath(paths[i]).toStdString(), &stations[i]});
+        if (const auto difference =
+                firstSetupDifference(session.document, stations[i], SetupWording::Words))
+            refused.push_back(mergeRefusedRow(names[i + 1], *difference));
+        files.push_back({names[i + 1], &stations[i]});
     }
     QStringList choices = {"None"};
-    for (const MergeFile& file : files)
-        choices << fromPath(file.name);
+    for (const std::string& name : names)
+        choices << fromCodePage(name);
 
     MergePlan plan;
     StationPreviewDialog dialog(
-        owner, "Merge Station Files", {"Station file or contestant", "Difference or conflict"},
-        "&Preferred file:", choices, [&](int choice) {
+        owner, kMergeTitle, headersOf(kMergePreviewHeaders), "&Preferred file:", choices,
+        [&](int choice) {
             StationPreviewDialog::Preview preview;
             if (!refused.empty()) {
-                preview.counts = QString::number(refused.size()) +
-                                 " station files refused: their setup differs from this "
-                                 "contest's or they cannot be read. Nothing can be merged.";
-                preview.rows = refused;
+                preview.counts = fromCodePage(mergeRefusedCounts(refused.size()));
+                preview.rows = rowsOf(refused);
                 return preview;
             }
             std::optional<size_t> preferred;
             if (choice > 0)
                 preferred = static_cast<size_t>(choice - 1);
             plan = planMerge(files, preferred);
-            preview.counts = fromCodePage(mergeSummary(files.size() - 1, plan));
-            for (const MergeConflict& conflict : plan.conflicts) {
-                const std::string text = conflictText(files, conflict);
-                const size_t colon = text.find(':');
-                QString state = conflict.resolved ? " (preferred file taken)" : "";
-                preview.rows.push_back({fromCodePage(text.substr(0, colon)),
-                                        fromCodePage(text.substr(colon + 2)) + state});
-            }
+            preview.counts = fromCodePage(mergePreviewCounts(files.size() - 1, plan));
+            preview.rows = rowsOf(mergePreviewRows(files, names, plan, preferred));
             preview.applicable = plan.accepted();
             return preview;
         });
     if (dialog.exec() != QDialog::Accepted || !refused.empty() || !plan.accepted())
         return false;
     applyScoreChanges(session.document, plan.changes);
-    saveAndTell(session, mergeSummary(files.size() - 1, plan));
+    saveAndTell(session, mergeDoneSummary(files.size() - 1, plan));
     return true;
 }
 

@@ -18,6 +18,8 @@ struct FileChooserRequest {
     size_t maxPathLength = 500;       // the name field's size, terminator included
     bool mustExist = false;           // open: path and file must exist
     bool overwritePrompt = false;     // save: the contest chooser never asks
+    std::string title;                // the chooser's own title when empty
+    std::string folder;               // where it opens; its own choice when empty
 };
 
 class FileChooser {

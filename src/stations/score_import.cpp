@@ -13,6 +13,8 @@
 
 namespace scoralis {
 
+const char* const kReplaceOptionHint = " (--replace changes it)";
+
 namespace {
 
 std::string_view trimmed(std::string_view text) {
@@ -101,8 +103,13 @@ uint64_t keyOf(int32_t number, int32_t classIndex) {
 class RowChecker {
   public:
     RowChecker(const ContestDocument& doc, const Columns& columns, bool utf8, bool replace,
-               ScoreImportPlan& plan)
-        : doc_(doc), columns_(columns), utf8_(utf8), replace_(replace), plan_(plan) {
+               std::string_view replaceHint, ScoreImportPlan& plan)
+        : doc_(doc),
+          columns_(columns),
+          utf8_(utf8),
+          replace_(replace),
+          replaceHint_(replaceHint),
+          plan_(plan) {
         for (size_t c = 0; c < doc.classes.size(); ++c)
             classByName_.emplace(doc.classes[c].name, static_cast<int32_t>(c));
     }
@@ -158,8 +165,10 @@ class RowChecker {
                 ++plan_.counts.added;
             else
                 ++plan_.counts.changed;
-            if (p.outcome != Outcome::Equal)
+            if (p.outcome != Outcome::Equal) {
                 plan_.changes.push_back(p.change);
+                plan_.changeLines.push_back(record.line);
+            }
         }
     }
 
@@ -315,7 +324,7 @@ class RowChecker {
                     problems_.push_back("contestant " + std::to_string(number) + " class " +
                                         std::to_string(classIndex + 1) + " " + what + " is " +
                                         valueText(kind, old) + ", the file has " +
-                                        valueText(kind, value) + " (--replace changes it)");
+                                        valueText(kind, value) + std::string(replaceHint_));
                     continue;
                 }
                 outcome = Outcome::Changed;
@@ -328,6 +337,7 @@ class RowChecker {
     const Columns& columns_;
     const bool utf8_;
     const bool replace_;
+    const std::string_view replaceHint_;
     ScoreImportPlan& plan_;
     std::unordered_map<std::string, int32_t> classByName_;
     std::unordered_map<uint64_t, Given> given_;
@@ -344,7 +354,8 @@ bool allEmpty(const CsvRecord& record) {
 
 }  // namespace
 
-ScoreImportPlan planScoreImport(const ContestDocument& doc, std::string_view csv, bool replace) {
+ScoreImportPlan planScoreImport(const ContestDocument& doc, std::string_view csv, bool replace,
+                                std::string_view replaceHint) {
     ScoreImportPlan plan;
     const bool bom = csv.starts_with(kUtf8Bom);
     if (bom)
@@ -357,6 +368,7 @@ ScoreImportPlan planScoreImport(const ContestDocument& doc, std::string_view csv
     CsvRecord record;
     if (!reader.next(record) || allEmpty(record)) {
         plan.refused.push_back({1, "no header row"});
+        plan.fileRefused = true;
         return plan;
     }
     const Columns columns = findColumns(record.fields);
@@ -364,10 +376,12 @@ ScoreImportPlan planScoreImport(const ContestDocument& doc, std::string_view csv
         plan.refused.push_back({record.line, "no \"contestant\" (or \"number\") column"});
     if (columns.cls < 0)
         plan.refused.push_back({record.line, "no \"class\" column"});
-    if (!plan.refused.empty())
+    if (!plan.refused.empty()) {
+        plan.fileRefused = true;
         return plan;
+    }
 
-    RowChecker checker(doc, columns, utf8, replace, plan);
+    RowChecker checker(doc, columns, utf8, replace, replaceHint, plan);
     checker.reserve(static_cast<size_t>(std::count(csv.begin(), csv.end(), '\n')));
     while (reader.next(record)) {
         if (allEmpty(record))

@@ -22,12 +22,21 @@ struct ScoreImportPlan {
     ScoreCounts counts;
     std::vector<RefusedRow> refused;  // in line order; nothing may be stored while any is here
     std::vector<ScoreChange> changes;
+    std::vector<size_t> changeLines;  // the line of each change, beside `changes`
+    // The header row lacks a column every row needs: `refused` holds what it lacks, and no row
+    // was read. The whole file is refused, not its rows one by one.
+    bool fileRefused = false;
     bool accepted() const { return refused.empty(); }
 };
 
+// The batch tool's word after a value that differs from one entered: its option that changes it.
+extern const char* const kReplaceOptionHint;  // " (--replace changes it)"
+
 // Checks every row of the CSV bytes against the contest. With `replace`, a value that differs from
-// one already entered is changed; without it such a row is refused.
-ScoreImportPlan planScoreImport(const ContestDocument& doc, std::string_view csv, bool replace);
+// one already entered is changed; without it such a row is refused, its reason ending in
+// `replaceHint`.
+ScoreImportPlan planScoreImport(const ContestDocument& doc, std::string_view csv, bool replace,
+                                std::string_view replaceHint = kReplaceOptionHint);
 
 // Stores the plan's changes as the score-entry dialogs store them; stores nothing when any row
 // was refused. True when stored.

@@ -8,11 +8,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -223,47 +226,96 @@ void onNextModal(const std::function<void(QWidget*)>& step, bool& done) {
     timer->start(20);
 }
 
+// Escape and Enter both close the finished message: Close is its default button, so a hurried
+// Enter never starts the spreadsheet program or the browser.
 TEST_F(ExportResultsTest, TheRealKindChooserAndMessageAnswerTheKeyboard) {
-    exportResultsHook() = {};  // the real chooser and message box
-    fileChooserHook().answers.push_back(dir.file("by-keys"));
-    bool chose = false, closed = false;
-    QString offered;
-    onNextModal(
-        [&](QWidget* modal) {
-            auto* input = qobject_cast<QInputDialog*>(modal);
-            ASSERT_NE(input, nullptr);
-            offered = input->comboBoxItems().join("|");
-            // Down once from the site: the CSV files.
-            QWidget* box = input->focusWidget() ? input->focusWidget() : input;
-            QTest::keyClick(box, Qt::Key_Down);
-            QTest::keyClick(box, Qt::Key_Return);
-            onNextModal(
-                [&](QWidget* next) {
-                    auto* message = qobject_cast<QMessageBox*>(next);
-                    ASSERT_NE(message, nullptr);
-                    EXPECT_NE(message->text().toStdString().find(dir.file("by-keys")),
-                              std::string::npos);
-                    QTest::keyClick(message, Qt::Key_Escape);
-                    // A box that stays open fails the test instead of hanging it.
-                    QPointer<QMessageBox> left(message);
-                    QTimer::singleShot(2000, [left] {
-                        if (left && left->isVisible()) {
-                            ADD_FAILURE() << "Escape left the message open";
-                            left->reject();
-                        }
-                    });
-                },
-                closed);
-        },
-        chose);
-    window.runCommand(command::kExportResults);
-    EXPECT_TRUE(chose);
-    EXPECT_TRUE(closed);
-    EXPECT_EQ(offered.toStdString(),
-              "HTML site (a folder of web pages)|CSV files (a folder)|Excel workbook (.xlsx file)");
-    EXPECT_TRUE(std::filesystem::exists(dir.file("by-keys/scores.csv")));
-    EXPECT_TRUE(opened.empty());  // Escape closes; it does not open
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        SCOPED_TRACE(key == Qt::Key_Escape ? "Escape" : "Enter");
+        exportResultsHook() = {};  // the real chooser and message box
+        const std::string target = dir.file(key == Qt::Key_Escape ? "by-escape" : "by-enter");
+        fileChooserHook().answers.push_back(target);
+        bool chose = false, closed = false;
+        QString offered, defaultButton;
+        onNextModal(
+            [&](QWidget* modal) {
+                auto* input = qobject_cast<QInputDialog*>(modal);
+                ASSERT_NE(input, nullptr);
+                offered = input->comboBoxItems().join("|");
+                // Down once from the site: the CSV files.
+                QWidget* box = input->focusWidget() ? input->focusWidget() : input;
+                QTest::keyClick(box, Qt::Key_Down);
+                QTest::keyClick(box, Qt::Key_Return);
+                onNextModal(
+                    [&, key](QWidget* next) {
+                        auto* message = qobject_cast<QMessageBox*>(next);
+                        ASSERT_NE(message, nullptr);
+                        EXPECT_NE(message->text().toStdString().find(target), std::string::npos);
+                        if (message->defaultButton())
+                            defaultButton = message->defaultButton()->text();
+                        QTest::keyClick(message, key);
+                        // A box that stays open fails the test instead of hanging it.
+                        QPointer<QMessageBox> left(message);
+                        QTimer::singleShot(2000, [left] {
+                            if (left && left->isVisible()) {
+                                ADD_FAILURE() << "the key left the message open";
+                                left->reject();
+                            }
+                        });
+                    },
+                    closed);
+            },
+            chose);
+        window.runCommand(command::kExportResults);
+        EXPECT_TRUE(chose);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(offered.toStdString(),
+                  "HTML site (a folder of web pages)|CSV files (a folder)|Excel workbook (.xlsx "
+                  "file)");
+        EXPECT_EQ(defaultButton.remove('&').toStdString(), "Close");
+        EXPECT_TRUE(std::filesystem::exists(target + "/scores.csv"));
+        EXPECT_TRUE(opened.empty());  // the key closes; it does not open
+    }
 }
 
+}  // namespace
+}  // namespace scoralis
+namespace scoralis {
+namespace {
+// The folder chooser takes the name of a folder not made yet, and makes it when chosen.
+TEST_F(ExportResultsTest, TheFolderChooserMakesANewFolderTyped) {
+    fileChooserHook() = {};  // the real chooser
+    exportResultsHook().formats.push_back(ExportFormat::Csv);
+    const std::string target = dir.file("new-folder");
+    bool typed = false;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (clock.elapsed() > 5000) {
+            if (modal) {
+                ADD_FAILURE() << "still open: " << modal->windowTitle().toStdString() << " "
+                              << modal->metaObject()->className();
+                modal->close();
+            }
+            return;
+        }
+        auto* chooser = qobject_cast<QFileDialog*>(modal);
+        if (!chooser || typed)
+            return;
+        typed = true;
+        auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, QString::fromStdString(target));
+        // Pressed from a call of its own: a message it opens must not stop this watch.
+        QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+    });
+    poll.start(20);
+    window.runCommand(command::kExportResults);
+    poll.stop();
+    EXPECT_TRUE(typed);
+    EXPECT_TRUE(std::filesystem::exists(target + "/scores.csv"));
+    ASSERT_EQ(exportResultsHook().finishedTexts.size(), 1u);
+}
 }  // namespace
 }  // namespace scoralis

@@ -2,12 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "app/print_command.h"
 #include "app/report_printer.h"
@@ -58,7 +67,7 @@ TEST(Printing, AbortStopsTheJob) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(dir.file("out.pdf")));
     int asked = 0;
-    EXPECT_FALSE(printPages(printer, manyLines(1000), kHeading, false, [&asked] {
+    EXPECT_FALSE(printPages(printer, manyLines(1000), kHeading, false, [&asked](int, int) {
         ++asked;
         return false;
     }));
@@ -77,11 +86,12 @@ TEST(Printing, SmallFontIsSmallerAndOnePageNeedsNoNewPage) {
     QPainter painter(&page);
     int pages = 0;
     EXPECT_TRUE(drawPrintedPages(painter, &page, "a\nb\nc\nd\n--- Small Font ---\nsmall\n",
-                                 kHeading, false, [&pages] {
-                                     ++pages;
+                                 kHeading, false, [&pages](int page, int count) {
+                                     EXPECT_EQ(count, 1);
+                                     pages = page;
                                      return true;
                                  }));
-    EXPECT_EQ(pages, 0);
+    EXPECT_EQ(pages, 1);
     painter.end();
     bool inked = false;
     for (int y = 0; y < 200 && !inked; ++y)
@@ -111,47 +121,168 @@ TEST(PrintCommand, WritesThePdfAndRefusesWrongUsage) {
     EXPECT_EQ(runPrintCommand({"classes", kSample, "--pdf", dir.file("no/folder/x.pdf")}), 1);
 }
 
-// The print dialog offers no page range: every page of the report is printed, so a range would
-// be ignored. The dialog is looked at and cancelled from a timer; past the deadline the test
-// fails instead of waiting on the modal dialog.
-TEST(PrintDialog, OffersNoPageRange) {
+// Runs `step` on the print dialog once it is open and visible; a dialog still open at the
+// deadline is closed and fails the test, so it never waits on a modal dialog for long.
+void onPrintDialog(const std::function<void(QPrintDialog&)>& step, int deadlineMs = 10000) {
+    auto* poll = new QTimer;
+    auto seen = std::make_shared<bool>(false);
+    QElapsedTimer clock;
+    clock.start();
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [seen, step, clock, deadlineMs, poll] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (*seen && !dialog) {
+            poll->stop();
+            poll->deleteLater();
+            return;
+        }
+        if (clock.elapsed() > deadlineMs) {
+            poll->stop();
+            poll->deleteLater();
+            ADD_FAILURE() << "no print dialog came up, or it stayed open, before the deadline";
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+            return;
+        }
+        if (!dialog || !dialog->isVisible() || *seen)
+            return;
+        *seen = true;
+        step(*dialog);
+    });
+    poll->start();
+}
+
+QPushButton* buttonTitled(QWidget& parent, const QString& text) {
+    for (auto* button : parent.findChildren<QPushButton*>())
+        if (button->text().remove('&') == text)
+            return button;
+    return nullptr;
+}
+
+// The print dialog shows no page range at all: every page of the report is printed, so a range
+// would be ignored. The options panel is opened, so what the official would see is what is
+// checked.
+TEST(PrintDialog, ShowsNoPageRangeGroupAtAll) {
     ASSERT_FALSE(printDialogHook().armed);
     testing::FakeSession fake;
     fake.report.append("one line\n");
-    bool seen = false;
-    bool rangeOffered = true;
-    bool optionSet = true;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            if (clock.elapsed() > 10000) {
-                poll.stop();
-                if (QWidget* modal = QApplication::activeModalWidget())
-                    modal->close();
-            }
-            return;
-        }
-        seen = true;
-        optionSet = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
-        // The range controls of Qt's own dialog, in its options panel.
-        const auto* group = dialog->findChild<QWidget*>("gbPrintRange");
-        rangeOffered = false;
-        for (const char* name : {"printRange", "pagesRadioButton", "from", "to", "pagesLineEdit"})
-            if (const auto* w = dialog->findChild<QWidget*>(name);
-                w && w->isEnabled() && group && !group->isHidden())
-                rangeOffered = true;
-        poll.stop();
-        dialog->reject();
+    bool looked = false, optionSet = true, rangeShown = true, otherOptionsShown = false;
+    QTimer::singleShot(0, [&] {
+        onPrintDialog([&](QPrintDialog& dialog) {
+            optionSet = dialog.testOption(QAbstractPrintDialog::PrintPageRange);
+            if (QPushButton* options = buttonTitled(dialog, "Options >>"))
+                QTest::mouseClick(options, Qt::LeftButton);
+            QApplication::processEvents();
+            const auto* group = dialog.findChild<QWidget*>("gbPrintRange");
+            const auto* copies = dialog.findChild<QWidget*>("copies");
+            looked = group != nullptr && copies != nullptr;
+            otherOptionsShown = copies && copies->isVisible();
+            rangeShown = !group || group->isVisible();
+            for (const char* name : {"printAll", "printRange", "pagesRadioButton", "from", "to",
+                                     "pagesLineEdit", "printCurrentPage", "printSelection"})
+                if (const auto* w = dialog.findChild<QWidget*>(name); w && w->isVisible())
+                    rangeShown = true;
+            dialog.reject();
+        });
     });
-    poll.start();
     printReport(nullptr, fake.session, false);
-    EXPECT_TRUE(seen) << "no print dialog came up before the deadline";
+    ASSERT_TRUE(looked) << "the dialog's range group or copies box is not where it was";
+    EXPECT_TRUE(otherOptionsShown) << "the options panel did not open";
     EXPECT_FALSE(optionSet);
-    EXPECT_FALSE(rangeOffered);
+    EXPECT_FALSE(rangeShown);
+}
+
+// The PDF file typed into the print dialog is offered again by the next print dialog.
+TEST(PrintDialog, KeepsTheChosenOutputFileForTheSession) {
+    ASSERT_FALSE(printDialogHook().armed);
+    testing::TempDir dir;
+    const QString pdf = QString::fromStdString(dir.file("chosen.pdf"));
+    testing::FakeSession fake;
+    fake.report.append("one line\n");
+    QTimer::singleShot(0, [&] {
+        onPrintDialog([&](QPrintDialog& dialog) {
+            auto* printers = dialog.findChild<QComboBox*>("printers");
+            ASSERT_NE(printers, nullptr);
+            printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+            auto* name = dialog.findChild<QLineEdit*>("filename");
+            ASSERT_NE(name, nullptr);
+            name->selectAll();
+            QTest::keyClicks(name, pdf);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+    });
+    printReport(nullptr, fake.session, false);
+    EXPECT_EQ(pdfPages(testing::readFileBytes(dir.file("chosen.pdf"))), 1);
+
+    QString offered, printer;
+    QTimer::singleShot(0, [&] {
+        onPrintDialog([&](QPrintDialog& dialog) {
+            if (auto* name = dialog.findChild<QLineEdit*>("filename"))
+                offered = name->text();
+            if (auto* printers = dialog.findChild<QComboBox*>("printers"))
+                printer = printers->currentText();
+            dialog.reject();
+        });
+    });
+    printReport(nullptr, fake.session, false);
+    EXPECT_EQ(offered.toStdString(), pdf.toStdString());
+    EXPECT_EQ(printer.toStdString(), "Print to File (PDF)");
+}
+
+// A long job counts its pages in the abort box; Abort Print leaves no PDF file behind that
+// could pass for the whole report, and a job that runs to its end leaves every page.
+TEST(AbortPrinting, CountsThePagesAndAbortLeavesNoPdf) {
+    testing::TempDir dir;
+    const std::string report = manyLines(20000);
+    // The page count of the whole report, printed without the dialogs.
+    QPrinter whole(QPrinter::HighResolution);
+    whole.setOutputFormat(QPrinter::PdfFormat);
+    whole.setOutputFileName(QString::fromStdString(dir.file("whole.pdf")));
+    whole.setResolution(600);
+    ASSERT_TRUE(printPages(whole, report, kHeading, false));
+    const int pages = pdfPages(testing::readFileBytes(dir.file("whole.pdf")));
+    ASSERT_GT(pages, 20);
+
+    testing::FakeSession fake;
+    fake.report.append(report);
+    for (const bool abort : {true, false}) {
+        SCOPED_TRACE(abort ? "aborted" : "to the end");
+        const std::string pdf = dir.file(abort ? "aborted.pdf" : "done.pdf");
+        printDialogHook().arm();
+        printDialogHook().answers = {pdf};
+        QString title, counted;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* box = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "abortPrinting" && w->isVisible())
+                    box = w;
+            if (!box)
+                return;
+            title = box->windowTitle();
+            counted = box->findChild<QLabel*>("pageCount")->text();
+            if (abort && counted.startsWith("page 3 "))
+                QTest::mouseClick(box->findChild<QPushButton*>("abortPrint"), Qt::LeftButton);
+            if (clock.elapsed() > 20000)
+                box->close();  // the job stops instead of running on
+        });
+        poll.start(0);
+        printReport(nullptr, fake.session, false);
+        poll.stop();
+        printDialogHook() = {};
+        EXPECT_EQ(title, "Abort Printing?");
+        if (abort) {
+            EXPECT_EQ(counted.toStdString(),
+                      "page 3 of " + QLocale().toString(pages).toStdString());
+            EXPECT_FALSE(std::filesystem::exists(pdf));
+        } else {
+            EXPECT_EQ(counted.toStdString(),
+                      QString("page %1 of %1").arg(QLocale().toString(pages)).toStdString());
+            EXPECT_EQ(pdfPages(testing::readFileBytes(pdf)), pages);
+        }
+    }
 }
 
 }  // namespace

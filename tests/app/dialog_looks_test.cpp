@@ -1,0 +1,121 @@
+// How the dialogs look when they open, with real widgets: a label keeps its distance from the box
+// it names, parallel lists show one font, no dialog opens wider than its controls need, and a
+// list that takes the focus by Tab shows it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+#include "app/dialog_forms.h"
+#include "app/list_box_widget.h"
+#include "app/qt_dialog_host.h"
+
+namespace scoralis {
+
+void PrintTo(const DialogForm& form, std::ostream* os);
+
+namespace {
+
+QString withoutMnemonic(QString text) {
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(u'&')
+        .replace(u'\x01', u'&');
+}
+
+QRect rectIn(const QWidget* w, const QWidget* window) {
+    return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+}
+
+class DialogLooksTest : public ::testing::TestWithParam<DialogForm> {
+  protected:
+    void SetUp() override {
+        host = std::make_unique<QtDialogHost>(GetParam().makeTemplate(), nullptr);
+        host->window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host->window()));
+    }
+    std::unique_ptr<QtDialogHost> host;
+};
+
+// "Team Name" touching its box reads as one word with it.
+TEST_P(DialogLooksTest, EveryLabelBesideItsBoxKeepsItsDistance) {
+    QWidget* window = host->window();
+    for (auto* label : window->findChildren<QLabel*>()) {
+        QWidget* box = label->buddy();
+        if (!box || !label->isVisible())
+            continue;
+        const QRect l = rectIn(label, window);
+        const QRect b = rectIn(box, window);
+        const bool beside = l.top() < b.bottom() && b.top() < l.bottom() && b.left() > l.left();
+        if (!beside)
+            continue;
+        const int textRight =
+            l.left() + label->contentsRect().left() + label->margin() +
+            label->fontMetrics().horizontalAdvance(withoutMnemonic(label->text()));
+        EXPECT_GE(b.left() - textRight, 10) << label->text().toStdString() << " ends at "
+                                            << textRight << ", its box starts at " << b.left();
+        // Room for the last letter, which some screens draw wider than the font measures it.
+        EXPECT_GE(
+            l.width() - label->fontMetrics().boundingRect(withoutMnemonic(label->text())).width(),
+            3)
+            << label->text().toStdString() << " has no room for its last letter";
+    }
+}
+
+// Lists that stand side by side as the columns of one table show one font.
+TEST_P(DialogLooksTest, ListsSideBySideShowOneFont) {
+    QWidget* window = host->window();
+    const auto lists = window->findChildren<QListWidget*>();
+    for (auto* a : lists)
+        for (auto* b : lists) {
+            if (a == b || rectIn(a, window).top() != rectIn(b, window).top())
+                continue;
+            const QFontInfo fa(a->font()), fb(b->font());
+            EXPECT_EQ(fa.family().toStdString(), fb.family().toStdString())
+                << a->objectName().toStdString() << " and " << b->objectName().toStdString();
+            EXPECT_EQ(fa.pixelSize(), fb.pixelSize());
+            EXPECT_EQ(fa.fixedPitch(), fb.fixedPitch());
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogLooksTest, ::testing::ValuesIn(dialogForms()),
+                         [](const ::testing::TestParamInfo<DialogForm>& info) {
+                             std::string name = info.param.name;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace scoralis
+
+namespace scoralis {
+namespace {
+
+// Lookup opened at 850 pixels with the right half of its upper part empty: the row of boxes of
+// the last score stays no wider than the rest needs.
+TEST(DialogLooks, LookupOpensNoWiderThanItsUpperPart) {
+    const DialogForm* form = findDialogForm("lookup-scores");
+    ASSERT_NE(form, nullptr);
+    QtDialogHost host(form->makeTemplate(), nullptr);
+    QWidget* window = host.window();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // The size it asks for is the size it opens at.
+    window->resize(window->sizeHint());
+    QApplication::processEvents();
+    int upperRight = 0;
+    for (const char* name : {"c1026", "c1027", "c1028", "c1056", "c1016", "c1003", "c1004"})
+        if (auto* w = window->findChild<QWidget*>(name))
+            upperRight = std::max(upperRight, rectIn(w, window).right());
+    ASSERT_GT(upperRight, 0);
+    EXPECT_LT(window->width() - upperRight, window->width() / 4)
+        << "opens " << window->width() << " wide, its upper part ends at " << upperRight;
+}
+
+}  // namespace
+}  // namespace scoralis
