@@ -34,6 +34,10 @@ QMessageBox::StandardButton buttonOf(MessageAnswer answer) {
             return QMessageBox::Yes;
         case MessageAnswer::No:
             return QMessageBox::No;
+        case MessageAnswer::Reload:
+            return QMessageBox::Retry;
+        case MessageAnswer::SaveAs:
+            return QMessageBox::Save;
     }
     return QMessageBox::Ok;
 }
@@ -74,9 +78,19 @@ MessageAnswer QtMessageBoxes::show(const std::string& text, const std::string& c
             choices = {{QMessageBox::Yes, MessageAnswer::Yes},
                        {QMessageBox::No, MessageAnswer::No}};
             break;
+        case MessageButtons::ReloadSaveAsCancel:
+            choices = {{QMessageBox::Retry, MessageAnswer::Reload},
+                       {QMessageBox::Save, MessageAnswer::SaveAs},
+                       {QMessageBox::Cancel, MessageAnswer::Cancel}};
+            break;
     }
     for (const auto& choice : choices)
         box.addButton(choice.button);
+    if (buttons == MessageButtons::ReloadSaveAsCancel) {
+        // Standard buttons for their roles, with the words the question uses.
+        box.button(QMessageBox::Retry)->setText("&Reload");
+        box.button(QMessageBox::Save)->setText("Save &As...");
+    }
     box.setDefaultButton(buttonOf(defaultAnswer));
     // Escape and the close box answer as the second button would, or OK when there is one.
     box.setEscapeButton(box.button(choices.back().button));

@@ -10,6 +10,7 @@
 #include "cli/commands.h"
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
+#include "locking/contest_guard.h"
 #include "stations/score_import.h"
 #include "stations/setup_difference.h"
 #include "stations/station_merge.h"
@@ -33,6 +34,9 @@ bool sameFile(const std::string& a, const std::string& b) {
 
 int importScores(const std::string& contest, const std::string& csv, bool dryRun, bool replace) {
     CliSession cli;
+    // Held from the read to the save, so that no other writer's change is lost in between.
+    ContestGuard guard(GuardManner::Batch);
+    cli.session.guard = &guard;
     if (!cli.open(contest))
         return 1;
     const auto bytes = readWholeFile(csv);
@@ -73,10 +77,21 @@ int merge(const std::vector<std::string>& paths, const std::string& out,
     if (!prefer.empty() && !preferred)
         return usage(std::string(kMergeUsage) + " (--prefer must name one of the files merged)");
 
+    // The merged file is held from before the base is read to the save. The stations' files are
+    // only read (a save replaces a file whole, so a read never sees half of one) and may well be
+    // open at their stations.
+    ContestGuard guard(GuardManner::Batch);
     std::vector<std::unique_ptr<CliSession>> sessions;
     std::vector<MergeFile> files;
     for (const auto& path : paths) {
         sessions.push_back(std::make_unique<CliSession>());
+        if (sessions.size() == 1) {
+            sessions[0]->session.guard = &guard;
+            if (!guard.claim(sessions[0]->session, out))
+                return 1;
+            if (!sameFile(path, out))
+                sessions[0]->session.guard = nullptr;
+        }
         if (!sessions.back()->open(path))
             return 1;
         files.push_back({path, &sessions.back()->document});
@@ -107,6 +122,7 @@ int merge(const std::vector<std::string>& paths, const std::string& out,
     CliSession& base = *sessions[0];
     applyScoreChanges(base.document, plan.changes);
     base.currentPath = out;
+    base.session.guard = &guard;
     if (!saveContest(base.session, false))
         return 1;
     std::printf("%s; saved %s\n", summary.c_str(), out.c_str());

@@ -6,8 +6,8 @@
 
 namespace scoralis {
 
-enum class MessageButtons { Ok, OkCancel, YesNo };
-enum class MessageAnswer { Ok, Cancel, Yes, No };
+enum class MessageButtons { Ok, OkCancel, YesNo, ReloadSaveAsCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Reload, SaveAs };
 
 class MessageBoxes {
   public:

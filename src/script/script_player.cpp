@@ -37,6 +37,10 @@ const char* answerName(MessageAnswer answer) {
             return "yes";
         case MessageAnswer::No:
             return "no";
+        case MessageAnswer::Reload:
+            return "reload";
+        case MessageAnswer::SaveAs:
+            return "saveas";
     }
     return "ok";
 }
@@ -52,6 +56,13 @@ std::optional<MessageAnswer> answerFor(const std::string& name, MessageButtons b
             return MessageAnswer::Yes;
         if (name == "no")
             return MessageAnswer::No;
+    } else if (buttons == MessageButtons::ReloadSaveAsCancel) {
+        if (name == "reload")
+            return MessageAnswer::Reload;
+        if (name == "saveas")
+            return MessageAnswer::SaveAs;
+        if (name == "cancel")
+            return MessageAnswer::Cancel;
     }
     return std::nullopt;
 }
