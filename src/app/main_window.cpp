@@ -54,6 +54,7 @@ MainWindow::MainWindow() {
     initShellResources();
     resetToDefaults(document_);
     report_.setWelcome();
+    session_.guard = &guard_;
     QIcon icon(":/scoralis/icon-large.png");
     icon.addFile(":/scoralis/icon-small.png");
     setWindowIcon(icon);
@@ -89,7 +90,11 @@ QAction* MainWindow::action(int id) const {
 }
 
 void MainWindow::setTitle(bool withFile) {
-    setWindowTitle(windowTitleOf(withFile, currentPath_, document_.settings.contestName));
+    QString title = windowTitleOf(withFile, currentPath_, document_.settings.contestName);
+    // A contest another program holds: saving over it is refused, so say so where it shows.
+    if (guard_.readOnly() && withFile && !currentPath_.empty())
+        title += " (read-only)";
+    setWindowTitle(title);
 }
 
 void MainWindow::refresh() {
@@ -111,6 +116,7 @@ void MainWindow::openAtStart(const std::string& fileName) {
 void MainWindow::newContest() {
     resetToDefaults(document_);
     currentPath_.clear();
+    guard_.release();
     setTitle(false);
     report_.setWelcome();
     refresh();

@@ -141,7 +141,8 @@ SaveGuard::Decision ContestGuard::mayWrite(Session& session, const std::string& 
                                       MessageButtons::ReloadSaveAsCancel,
                                       MessageAnswer::Cancel)) {
             case MessageAnswer::Reload:
-                readContest(session, path);
+                if (readContest(session, path))
+                    session.report.setWelcome();
                 return Decision::Cancel;
             case MessageAnswer::SaveAs:
                 return Decision::WriteElsewhere;
