@@ -11,6 +11,7 @@
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
 #include "locking/contest_guard.h"
+#include "platform/terminal_text.h"
 #include "stations/score_import.h"
 #include "stations/setup_difference.h"
 #include "stations/station_merge.h"
@@ -46,7 +47,8 @@ int importScores(const std::string& contest, const std::string& csv, bool dryRun
     }
     const ScoreImportPlan plan = planScoreImport(cli.document, *bytes, replace);
     for (const RefusedRow& row : plan.refused)
-        std::fprintf(stderr, "%s:%zu: %s\n", csv.c_str(), row.line, row.reason.c_str());
+        std::fprintf(stderr, "%s:%zu: %s\n", visibleControls(csv).c_str(), row.line,
+                     visibleControls(row.reason).c_str());
     const std::string summary = csv + ": " + importSummary(plan);
     if (!plan.accepted()) {
         std::printf("%s\n", summary.c_str());
@@ -99,7 +101,8 @@ int merge(const std::vector<std::string>& paths, const std::string& out,
     bool refused = false;
     for (size_t f = 1; f < files.size(); ++f)
         if (const auto difference = firstSetupDifference(*files[0].document, *files[f].document)) {
-            std::fprintf(stderr, "%s: %s\n", paths[f].c_str(), difference->c_str());
+            std::fprintf(stderr, "%s: %s\n", visibleControls(paths[f]).c_str(),
+                         visibleControls(*difference).c_str());
             refused = true;
         }
     if (refused)
@@ -112,7 +115,7 @@ int merge(const std::vector<std::string>& paths, const std::string& out,
             line += " (" + prefer + " taken)";
         else if (preferred)
             line += " (" + prefer + " has no value here)";
-        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fprintf(stderr, "%s\n", visibleControls(line).c_str());
     }
     const std::string summary = mergeSummary(files.size() - 1, plan);
     if (!plan.accepted()) {
