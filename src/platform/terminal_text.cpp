@@ -10,10 +10,9 @@ std::string visibleControls(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         char escape[8];
-        if (c == '\n') {
-            out += '\n';
-        } else if (c == '\t') {
-            out += "\\t";
+        if (c == '\n' || c == '\t') {
+            // Line breaks and tabs lay messages out and do nothing else to a terminal.
+            out += static_cast<char>(c);
         } else if (c == '\r') {
             out += "\\r";
         } else if (c < 0x20 || c == 0x7f) {

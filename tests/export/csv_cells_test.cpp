@@ -82,7 +82,7 @@ TEST(CsvCells, ExportedNamesAreSafeAndTheScoresStillImport) {
 
 TEST(CsvCells, ControlBytesNeverReachTheTerminal) {
     EXPECT_EQ(visibleControls("row 2: \x1b]0;owned\x07 and\tmore\r\nnext"),
-              "row 2: \\x1B]0;owned\\x07 and\\tmore\\r\nnext");
+              "row 2: \\x1B]0;owned\\x07 and\tmore\\r\nnext");
     EXPECT_EQ(visibleControls("caf\xC3\xA9 \xC2\x9B"), "caf\xC3\xA9 \\u009B");
 
     TempDir dir;
