@@ -433,9 +433,8 @@ TEST(CsvExport, RefusedTargetsAndFailedWritesLeaveEverythingAsItWas) {
                 fs::create_directory(target);
                 break;
             case Before::EarlierExport:
-                fs::create_directory(target);
-                writeFileBytes(target + "/scores.csv", "earlier\r\n");
-                writeFileBytes(target + "/teams.csv", "earlier\r\n");
+                // An earlier export (of another contest), with its list of the files it wrote.
+                ASSERT_TRUE(exportCsv(testing::randomContest(8), target, false).ok);
                 break;
             case Before::UserFiles:
                 fs::create_directory(target);
@@ -468,7 +467,8 @@ TEST(CsvExport, RefusedTargetsAndFailedWritesLeaveEverythingAsItWas) {
         if (c.ok) {
             EXPECT_EQ(outcome.message, target);
             const std::set<std::string> files = strays(target, "");
-            EXPECT_EQ(files, (std::set<std::string>{"individuals.csv", "scores.csv", "teams.csv"}));
+            EXPECT_EQ(files, (std::set<std::string>{".scoralis-export", "individuals.csv",
+                                                    "scores.csv", "teams.csv"}));
             EXPECT_EQ(readFileBytes(target + "/scores.csv").rfind("number,name,", 0), 0u);
             EXPECT_EQ(fs::status(target).permissions() & fs::perms::others_read,
                       fs::perms::others_read);
