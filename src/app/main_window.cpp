@@ -212,8 +212,11 @@ void MainWindow::runMenuCommand(int id) {
         }
         case command::kSaveContest:
         case command::kSaveContestAs:
-            // The title names the file only once the contest is in it.
-            if (saveContest(session_, id == command::kSaveContestAs || currentPath_.empty()))
+            // The title names the file only once the contest is in it. A save may also have
+            // reloaded the file instead (a file changed behind the window), so the title is
+            // drawn again from what the window holds now.
+            if (saveContest(session_, id == command::kSaveContestAs || currentPath_.empty()) ||
+                !currentPath_.empty())
                 setTitle(true);
             refresh();
             break;
