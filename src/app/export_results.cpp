@@ -13,6 +13,7 @@
 #include "app/qt_file_chooser.h"
 #include "app/qt_message_boxes.h"
 #include "app/qt_text.h"
+#include "export/staged_folder.h"
 
 namespace scoralis {
 
@@ -136,10 +137,13 @@ void runExportResults(QWidget* owner, Session& session) {
     if (!target || target->empty())
         return;
 
-    // A folder that holds something is replaced only when the user says so; the export itself
-    // refuses a folder with files of other programs in it.
+    // A folder that holds something is replaced only when the user says so, and asked only
+    // where an earlier export may be replaced; elsewhere the export itself refuses, saying why.
     bool force = false;
-    if (exportWritesFolder(*format) && holdsAnything(*target)) {
+    if (exportWritesFolder(*format) && holdsAnything(*target) &&
+        !exportFolderReplaceable(*target)) {
+        force = true;
+    } else if (exportWritesFolder(*format) && holdsAnything(*target)) {
         if (session.messages.show("The folder " + pathText(*target) +
                                       " is not empty.  Replace its contents with the export?",
                                   "Warning", MessageButtons::OkCancel,

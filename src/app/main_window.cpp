@@ -58,6 +58,7 @@ MainWindow::MainWindow() {
     resetToDefaults(document_);
     markContestUnchanged(session_);
     report_.setWelcome();
+    session_.guard = &guard_;
     QIcon icon(":/scoralis/icon-large.png");
     icon.addFile(":/scoralis/icon-small.png");
     setWindowIcon(icon);
@@ -103,8 +104,12 @@ void MainWindow::showTitle() {
     // A contest that has been given a file (a save asked for a name) is titled with it.
     if (!currentPath_.empty())
         titleWithFile_ = true;
-    setWindowTitle(windowTitleOf(titleWithFile_, currentPath_, document_.settings.contestName,
-                                 hasUnsavedChanges(session_)));
+    QString title = windowTitleOf(titleWithFile_, currentPath_, document_.settings.contestName,
+                                  hasUnsavedChanges(session_));
+    // A contest another program holds: saving over it is refused, so say so where it shows.
+    if (guard_.readOnly() && titleWithFile_ && !currentPath_.empty())
+        title += " (read-only)";
+    setWindowTitle(title);
 }
 
 // Every command ends here: the report view and the title's unsaved mark show the contest as the
@@ -139,6 +144,7 @@ void MainWindow::startNewContest() {
     resetToDefaults(document_);
     markContestUnchanged(session_);
     currentPath_.clear();
+    guard_.release();
     setTitle(false);
     report_.setWelcome();
     refresh();
@@ -261,8 +267,11 @@ void MainWindow::runMenuCommand(int id) {
             break;
         case command::kSaveContest:
         case command::kSaveContestAs:
-            // The title names the file only once the contest is in it.
-            if (saveContest(session_, id == command::kSaveContestAs || currentPath_.empty()))
+            // The title names the file only once the contest is in it. A save may also have
+            // reloaded the file instead (a file changed behind the window), so the title is
+            // drawn again from what the window holds now.
+            if (saveContest(session_, id == command::kSaveContestAs || currentPath_.empty()) ||
+                !currentPath_.empty())
                 setTitle(true);
             refresh();
             break;

@@ -9,6 +9,7 @@
 #include "app/qt_file_chooser.h"
 #include "app/qt_message_boxes.h"
 #include "app/report_view.h"
+#include "locking/contest_guard.h"
 #include "platform/session.h"
 
 class QAction;
@@ -58,6 +59,8 @@ class MainWindow : public QMainWindow {
     QtMessageBoxes messages_{this};
     QtFileChooser files_{this};
     Session session_{document_, report_, currentPath_, messages_, files_};
+    // The claim on the open contest: held while it is open, checked before every save.
+    ContestGuard guard_{GuardManner::Desktop};
     ReportView* view_ = nullptr;
     std::map<int, QAction*> actions_;
     bool titleWithFile_ = false;

@@ -38,6 +38,10 @@ QMessageBox::StandardButton buttonOf(MessageAnswer answer) {
             return QMessageBox::Save;
         case MessageAnswer::DontSave:
             return QMessageBox::Discard;
+        case MessageAnswer::Reload:
+            return QMessageBox::Retry;
+        case MessageAnswer::SaveAs:
+            return QMessageBox::Save;
     }
     return QMessageBox::Ok;
 }
@@ -83,12 +87,22 @@ MessageAnswer QtMessageBoxes::show(const std::string& text, const std::string& c
                        {QMessageBox::Discard, MessageAnswer::DontSave},
                        {QMessageBox::Cancel, MessageAnswer::Cancel}};
             break;
+        case MessageButtons::ReloadSaveAsCancel:
+            choices = {{QMessageBox::Retry, MessageAnswer::Reload},
+                       {QMessageBox::Save, MessageAnswer::SaveAs},
+                       {QMessageBox::Cancel, MessageAnswer::Cancel}};
+            break;
     }
     for (const auto& choice : choices) {
         QPushButton* button = box.addButton(choice.button);
         // Qt's own words for Discard differ from desktop to desktop.
         if (choice.button == QMessageBox::Discard)
             button->setText("Don't Save");
+    }
+    if (buttons == MessageButtons::ReloadSaveAsCancel) {
+        // Standard buttons for their roles, with the words the question uses.
+        box.button(QMessageBox::Retry)->setText("&Reload");
+        box.button(QMessageBox::Save)->setText("Save &As...");
     }
     box.setDefaultButton(buttonOf(defaultAnswer));
     // Escape and the close box answer as the second button would, or OK when there is one.

@@ -4,6 +4,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "file/contest_writer.h"
+#include "locking/contest_guard.h"
 #include "model/placing.h"
 
 namespace scoralis::cli {
@@ -28,6 +29,8 @@ int check(const std::string& path) {
 
 int rescore(const std::string& path) {
     CliSession cli;
+    ContestGuard guard(GuardManner::Batch);
+    cli.session.guard = &guard;
     if (!cli.open(path))
         return 1;
     rescoreContest(cli.document);

@@ -3,6 +3,7 @@
 #include "cli/cli_session.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "locking/contest_guard.h"
 #include "reasons/reasons_generation.h"
 #include "reasons/reasons_order_report.h"
 #include "reports/report_catalog.h"
@@ -15,6 +16,8 @@ constexpr const char* kGenerateUsage = "scoralis-cli generate-reasons-order CONT
 
 int generate(const std::string& path, std::optional<uint64_t> seed) {
     CliSession cli;
+    ContestGuard guard(GuardManner::Batch);
+    cli.session.guard = &guard;
     if (!cli.open(path))
         return 1;
     // The menu's confirmation is taken as given; a refusal's message goes to standard error.

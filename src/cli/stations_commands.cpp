@@ -10,6 +10,8 @@
 #include "cli/commands.h"
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
+#include "locking/contest_guard.h"
+#include "platform/terminal_text.h"
 #include "stations/score_import.h"
 #include "stations/setup_difference.h"
 #include "stations/station_merge.h"
@@ -33,6 +35,9 @@ bool sameFile(const std::string& a, const std::string& b) {
 
 int importScores(const std::string& contest, const std::string& csv, bool dryRun, bool replace) {
     CliSession cli;
+    // Held from the read to the save, so that no other writer's change is lost in between.
+    ContestGuard guard(GuardManner::Batch);
+    cli.session.guard = &guard;
     if (!cli.open(contest))
         return 1;
     const auto bytes = readWholeFile(csv);
@@ -42,7 +47,8 @@ int importScores(const std::string& contest, const std::string& csv, bool dryRun
     }
     const ScoreImportPlan plan = planScoreImport(cli.document, *bytes, replace);
     for (const RefusedRow& row : plan.refused)
-        std::fprintf(stderr, "%s:%zu: %s\n", csv.c_str(), row.line, row.reason.c_str());
+        std::fprintf(stderr, "%s:%zu: %s\n", visibleControls(csv).c_str(), row.line,
+                     visibleControls(row.reason).c_str());
     const std::string summary = csv + ": " + importSummary(plan);
     if (!plan.accepted()) {
         std::printf("%s\n", summary.c_str());
@@ -73,10 +79,21 @@ int merge(const std::vector<std::string>& paths, const std::string& out,
     if (!prefer.empty() && !preferred)
         return usage(std::string(kMergeUsage) + " (--prefer must name one of the files merged)");
 
+    // The merged file is held from before the base is read to the save. The stations' files are
+    // only read (a save replaces a file whole, so a read never sees half of one) and may well be
+    // open at their stations.
+    ContestGuard guard(GuardManner::Batch);
     std::vector<std::unique_ptr<CliSession>> sessions;
     std::vector<MergeFile> files;
     for (const auto& path : paths) {
         sessions.push_back(std::make_unique<CliSession>());
+        if (sessions.size() == 1) {
+            sessions[0]->session.guard = &guard;
+            if (!guard.claim(sessions[0]->session, out))
+                return 1;
+            if (!sameFile(path, out))
+                sessions[0]->session.guard = nullptr;
+        }
         if (!sessions.back()->open(path))
             return 1;
         files.push_back({path, &sessions.back()->document});
@@ -84,7 +101,8 @@ int merge(const std::vector<std::string>& paths, const std::string& out,
     bool refused = false;
     for (size_t f = 1; f < files.size(); ++f)
         if (const auto difference = firstSetupDifference(*files[0].document, *files[f].document)) {
-            std::fprintf(stderr, "%s: %s\n", paths[f].c_str(), difference->c_str());
+            std::fprintf(stderr, "%s: %s\n", visibleControls(paths[f]).c_str(),
+                         visibleControls(*difference).c_str());
             refused = true;
         }
     if (refused)
@@ -97,7 +115,7 @@ int merge(const std::vector<std::string>& paths, const std::string& out,
             line += " (" + prefer + " taken)";
         else if (preferred)
             line += " (" + prefer + " has no value here)";
-        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fprintf(stderr, "%s\n", visibleControls(line).c_str());
     }
     const std::string summary = mergeSummary(files.size() - 1, plan);
     if (!plan.accepted()) {
@@ -107,6 +125,7 @@ int merge(const std::vector<std::string>& paths, const std::string& out,
     CliSession& base = *sessions[0];
     applyScoreChanges(base.document, plan.changes);
     base.currentPath = out;
+    base.session.guard = &guard;
     if (!saveContest(base.session, false))
         return 1;
     std::printf("%s; saved %s\n", summary.c_str(), out.c_str());

@@ -3,6 +3,7 @@
 #include "cli/cli_session.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "locking/contest_guard.h"
 #include "reports/report_catalog.h"
 #include "versions/previous_versions.h"
 #include "versions/restore_version.h"
@@ -30,6 +31,11 @@ int restore(const std::string& path, size_t number) {
     CliSession cli;
     // The current file need not read: a damaged one is the reason to restore.
     cli.currentPath = path;
+    // Held before the versions are listed, so that N means the same version until it is saved.
+    ContestGuard guard(GuardManner::Batch);
+    cli.session.guard = &guard;
+    if (!guard.claim(cli.session, path))
+        return 1;
     if (!restorePreviousVersion(cli.session, number))
         return 1;
     std::printf("%s: version %zu restored and saved\n", path.c_str(), number);

@@ -41,15 +41,11 @@ class CsvFilesSink : public TableSink {
     bool ok_ = true;
 };
 
-bool isCsvFile(std::string_view name) {
-    return name.size() > 4 && name.substr(name.size() - 4) == ".csv";
-}
-
 }  // namespace
 
 ExportOutcome exportCsv(const ContestDocument& doc, const std::string& folder, bool force,
                         const ExportProgress& progress) {
-    StagedFolder staged(folder, force, isCsvFile);
+    StagedFolder staged(folder, force, StagedKind::Csv);
     if (!staged.open())
         return {false, staged.error()};
     TableProgress rows(progress, resultRowCount(doc, false));

@@ -11,6 +11,10 @@
 namespace scoralis {
 
 void appendCsvField(std::string& out, std::string_view field);
+// A text cell as a spreadsheet program must read it: a leading apostrophe where the text begins
+// as a formula would (=, +, -, @, a tab, a CR), and every control character as U+FFFD.
+std::string spreadsheetSafeText(std::string_view text);
+// Text cells go through spreadsheetSafeText; numbers are written as they are.
 void appendCsvRow(std::string& out, std::span<const Cell> cells);
 
 }  // namespace scoralis

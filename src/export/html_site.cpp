@@ -3,15 +3,15 @@
 #include "export/html_pages.h"
 #include "export/html_site_data.h"
 #include "export/html_text.h"
-#include "export/site_folder.h"
+#include "export/staged_folder.h"
 
 namespace scoralis {
 
 ExportOutcome exportHtmlSite(const ContestDocument& doc, const std::string& folder, bool force,
                              const ExportProgress& progress) {
-    SiteFolder site;
-    if (std::optional<std::string> refused = site.open(folder, force, kSiteMarker))
-        return {false, *refused};
+    StagedFolder site(folder, force, StagedKind::Site);
+    if (!site.open())
+        return {false, site.error()};
 
     const SiteData data(doc);
     const long total = static_cast<long>(4 + data.categories.size() + doc.classes.size() +
@@ -37,10 +37,8 @@ ExportOutcome exportHtmlSite(const ContestDocument& doc, const std::string& fold
     size_t index = 0;
     for (auto it = doc.teams.begin(); ok && it != doc.teams.end(); ++it, ++index)
         ok = put(teamFile(index), teamPage(data, it->second));
-    if (!ok)
-        return {false, site.failure()};
-    if (std::optional<std::string> failed = site.commit())
-        return {false, *failed};
+    if (!ok || !site.commit())
+        return {false, site.error()};
     if (progress)
         progress(total, total);
     std::string path = folder;

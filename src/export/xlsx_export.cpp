@@ -16,6 +16,7 @@
 #include "export/sheet_names.h"
 #include "export/table_progress.h"
 #include "file/atomic_file.h"
+#include "file/content_hash.h"
 
 namespace scoralis {
 
@@ -151,7 +152,44 @@ bool looksWhole(std::string_view bytes) {
            bytes.size() - end <= kEndRecord + kMostComment;
 }
 
+constexpr std::string_view kWorkbookMark = "Results workbook written by Scoralis; sha256 ";
+constexpr size_t kEndRecord = 22;
+
+// The archive with its comment: the mark and the fingerprint of every byte before the comment's
+// length field. The archive was written without a comment, so its end record ends the bytes.
+bool markAsOurs(std::string& bytes) {
+    if (bytes.size() < kEndRecord || bytes.compare(bytes.size() - kEndRecord, 4, "PK\x05\x06") != 0 ||
+        bytes[bytes.size() - 2] != 0 || bytes[bytes.size() - 1] != 0)
+        return false;
+    const std::string comment =
+        std::string(kWorkbookMark) + sha256Hex(std::string_view(bytes).substr(0, bytes.size() - 2));
+    bytes[bytes.size() - 2] = static_cast<char>(comment.size() & 0xff);
+    bytes[bytes.size() - 1] = static_cast<char>(comment.size() >> 8);
+    bytes += comment;
+    return true;
+}
+
 }  // namespace
+
+bool isOurWorkbook(const std::string& path) {
+    std::string bytes;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > (off_t{1} << 32) ||
+        !readWhole(path, bytes) || !bytes.starts_with("PK\x03\x04"))
+        return false;
+    const size_t commentSize = kWorkbookMark.size() + 64;
+    if (bytes.size() < kEndRecord + commentSize)
+        return false;
+    const size_t end = bytes.size() - commentSize - kEndRecord;
+    if (bytes.compare(end, 4, "PK\x05\x06") != 0 ||
+        static_cast<unsigned char>(bytes[end + 20]) != (commentSize & 0xff) ||
+        static_cast<unsigned char>(bytes[end + 21]) != (commentSize >> 8))
+        return false;
+    const std::string_view comment = std::string_view(bytes).substr(bytes.size() - commentSize);
+    return comment.starts_with(kWorkbookMark) &&
+           comment.substr(kWorkbookMark.size()) ==
+               sha256Hex(std::string_view(bytes).substr(0, end + 20));
+}
 
 ExportOutcome exportXlsx(const ContestDocument& doc, const std::string& file,
                          const ExportProgress& progress) {
@@ -160,6 +198,10 @@ ExportOutcome exportXlsx(const ContestDocument& doc, const std::string& file,
     struct stat existing {};
     if (::stat(file.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
         return {false, file + " exists and is not a file."};
+    // Only a workbook of ours is ever replaced: a contest, a link to one, notes, another
+    // program's workbook are the user's.
+    if (::stat(file.c_str(), &existing) == 0 && !isOurWorkbook(file))
+        return {false, file + " is not a workbook written by this program; it is not replaced."};
 
     // The library writes the archive (and its own scratch files) into a private folder beside the
     // target; the finished bytes then replace the target like a saved contest.
@@ -197,7 +239,7 @@ ExportOutcome exportXlsx(const ContestDocument& doc, const std::string& file,
                            "); nothing was changed."};
 
     std::string bytes;
-    if (!readWhole(scratch, bytes) || !looksWhole(bytes))
+    if (!readWhole(scratch, bytes) || !looksWhole(bytes) || !markAsOurs(bytes))
         return {false, "Could not write " + file +
                            " (the workbook came out incomplete); nothing "
                            "was changed."};

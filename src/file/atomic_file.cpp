@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,14 +14,6 @@ namespace scoralis {
 namespace {
 
 constexpr const char* kTemporaryPrefix = ".scl-";
-
-// When this process started: a temporary of our pattern older than that belongs to no save
-// still running here. Taken at load, before any save can run.
-const timespec kProcessStart = [] {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    return now;
-}();
 
 SaveFaultHook faultHook = nullptr;
 
@@ -62,13 +53,28 @@ bool isOurTemporaryName(const char* name) {
     return isTemporaryName(name, kTemporaryPrefix);
 }
 
-bool olderThanThisProcess(const struct stat& info) {
-    if (info.st_mtim.tv_sec != kProcessStart.tv_sec)
-        return info.st_mtim.tv_sec < kProcessStart.tv_sec;
-    return info.st_mtim.tv_nsec < kProcessStart.tv_nsec;
+// Every save holds its temporary under a lock of the open file (an fcntl lock of the open file
+// description: it goes with the descriptor, so with a killed process too). A temporary nobody
+// holds was left by a killed save; one that is held belongs to a save still at work, of this
+// contest or of another in the same folder, and is never touched.
+bool lockTemporary(int fd, bool wait) {
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    while (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &range) != 0)
+        if (errno != EINTR)
+            return false;
+    return true;
 }
 
-// What killed saves left in the folder: our own regular files of our pattern, older than us.
+// Whether the name in the folder still is the file open as fd.
+bool stillNamed(int dirFd, const char* name, int fd) {
+    struct stat named {}, opened {};
+    return ::fstatat(dirFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &opened) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+// What killed saves left in the folder: our own regular files of our pattern that no save holds.
 void removeStaleTemporaries(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr)
@@ -78,12 +84,38 @@ void removeStaleTemporaries(const std::string& folder) {
         if (!isOurTemporaryName(entry->d_name))
             continue;
         struct stat info {};
-        if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+        if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
             continue;
-        if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && olderThanThisProcess(info))
+        const int fd = ::openat(dirFd, entry->d_name, O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // Removed while held, so that no save can take it up meanwhile (see makeTemporary).
+        if (lockTemporary(fd, false) && stillNamed(dirFd, entry->d_name, fd))
             ::unlinkat(dirFd, entry->d_name, 0);
+        ::close(fd);
     }
     ::closedir(dir);
+}
+
+// A fresh temporary "folder/.scl-XXXXXX", open and locked; -1 (errno set) when none can be made.
+// Between its making and its locking another save's clean-up may remove it: then it is made
+// anew.
+int makeTemporary(const std::string& folder, std::string& path) {
+    const std::string pattern = folder + "/" + kTemporaryPrefix + "XXXXXX";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0)
+            return -1;
+        path.assign(name.data());
+        if (lockTemporary(fd, true) && stillNamed(AT_FDCWD, path.c_str(), fd))
+            return fd;
+        ::close(fd);
+    }
+    errno = EAGAIN;
+    return -1;
 }
 
 }  // namespace
@@ -180,10 +212,8 @@ ReplaceResult replaceFileSafely(
     }
 
     removeStaleTemporaries(result.folder);
-    std::string temp = result.folder + "/" + kTemporaryPrefix + "XXXXXX";
-    std::vector<char> name(temp.begin(), temp.end());
-    name.push_back('\0');
-    const int fd = faulted(SaveStep::CreateTemporary) ? -1 : ::mkstemp(name.data());
+    std::string temp;
+    const int fd = faulted(SaveStep::CreateTemporary) ? -1 : makeTemporary(result.folder, temp);
     if (fd < 0) {
         // The file could be written in place, but not crash-safely: say which folder refuses.
         if (replacing && ::access(result.folder.c_str(), W_OK) != 0 &&
@@ -191,21 +221,27 @@ ReplaceResult replaceFileSafely(
             result.outcome = ReplaceOutcome::FolderNotWritable;
         return result;
     }
-    temp.assign(name.data());
 
-    // A mode that cannot be set is no reason to lose the contents.
+    // In a folder shared by a group, the new file keeps the old one's group (where the user
+    // belongs to it; a set-group-id folder gives its own group to a new file anyway), so that
+    // every member can still open it. The mode is set after, as a change of group may clear
+    // the set-group-id bit. Neither failing is a reason to lose the contents.
+    if (replacing)
+        (void)!::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
     (void)::fchmod(fd, mode);
     bool ok = faulted(SaveStep::Write) ? (writeAll(fd, bytes.substr(0, bytes.size() / 2)), false)
                                        : writeAll(fd, bytes);
     ok = ok && !faulted(SaveStep::Flush) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
     if (ok && beforeReplace)
         beforeReplace(target);
     ok = ok && !faulted(SaveStep::Rename) && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
+    if (!ok)
         ::unlink(temp.c_str());
+    // Closed (and its lock let go) only once it has its final name or is gone; the flush above
+    // already told whether the bytes are on disk.
+    ::close(fd);
+    if (!ok)
         return result;
-    }
     // Make the rename itself durable.
     syncFolder(result.folder);
     result.outcome = ReplaceOutcome::Replaced;

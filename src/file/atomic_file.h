@@ -21,9 +21,10 @@ struct ReplaceResult {
 
 // Writes bytes to a temporary file (".scl-XXXXXX") in the target's folder, flushes it to disk,
 // closes it and renames it over the target. A symbolic link is followed, so the file it names is
-// replaced and the link stays. A target the user may not write is not replaced. Temporary files
-// of the same pattern that a killed save left in that folder before this process started are
-// removed first. `beforeReplace` runs once the new bytes are on disk, just before the rename,
+// replaced and the link stays. A target the user may not write is not replaced; a file replaced
+// keeps its group and mode where the user may set them. Each save holds its temporary file under
+// a lock while it works; temporaries of the pattern that nobody holds (a killed save's) are
+// removed first, those of saves still at work never. `beforeReplace` runs once the new bytes are on disk, just before the rename,
 // with the target path (it keeps the previous version). On any failure the temporary file is
 // removed and the target is left as it was.
 ReplaceResult replaceFileSafely(

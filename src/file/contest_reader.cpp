@@ -467,6 +467,8 @@ bool readContest(Session& session, const std::string& fileName) {
             return false;
         path = *chosen;
     }
+    if (session.guard && !session.guard->mayOpen(session, path))
+        return false;
     session.currentPath = path;
     const auto bytes = readWholeFile(path);
     if (!bytes) {
@@ -485,6 +487,8 @@ bool readContest(Session& session, const std::string& fileName) {
         session.messages.show(failure->text, failure->caption);
         return false;
     }
+    if (session.guard)
+        session.guard->opened(path, *bytes);
     return true;
 }
 

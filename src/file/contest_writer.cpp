@@ -299,6 +299,16 @@ bool saveContest(Session& session, bool askForName) {
         session.messages.show(kFileSaveErrorText, kFileSaveErrorCaption);
         return false;
     }
+    if (session.guard) {
+        switch (session.guard->mayWrite(session, path)) {
+        case SaveGuard::Decision::Write:
+            break;
+        case SaveGuard::Decision::Cancel:
+            return false;
+        case SaveGuard::Decision::WriteElsewhere:
+            return saveContest(session, true);
+        }
+    }
     KeptVersion kept;
     const ReplaceResult result = replaceFileSafely(
         path, bytes, [&](const std::string& target) { kept = keepPreviousVersion(target); });
@@ -313,6 +323,8 @@ bool saveContest(Session& session, bool askForName) {
     session.currentPath = path;
     if (session.savedContest)
         session.savedContest = std::move(bytes);
+    if (session.guard)
+        session.guard->written(path, bytes);
     if (!kept.ok)
         reportVersionNotKept(session, result.target);
     if (session.onSaved)

@@ -6,9 +6,10 @@
 
 namespace scoralis {
 
-// SaveDontSaveCancel: the unsaved-changes question, "Save", "Don't Save" and "Cancel".
-enum class MessageButtons { Ok, OkCancel, YesNo, SaveDontSaveCancel };
-enum class MessageAnswer { Ok, Cancel, Yes, No, Save, DontSave };
+// SaveDontSaveCancel: the unsaved-changes question, "Save", "Don't Save" and "Cancel";
+// ReloadSaveAsCancel: a contest file changed behind the window, "Reload", "Save As" and "Cancel".
+enum class MessageButtons { Ok, OkCancel, YesNo, SaveDontSaveCancel, ReloadSaveAsCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Save, DontSave, Reload, SaveAs };
 
 class MessageBoxes {
   public:

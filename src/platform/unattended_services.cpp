@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "file/contest_reader.h"
+#include "platform/terminal_text.h"
 
 namespace scoralis {
 
@@ -10,8 +11,9 @@ MessageAnswer StderrMessages::show(const std::string& text, const std::string& c
                                    MessageButtons buttons, MessageAnswer defaultAnswer) {
     (void)caption;
     (void)buttons;
-    std::fwrite(text.data(), 1, text.size(), stderr);
-    if (text.empty() || text.back() != '\n')
+    const std::string shown = visibleControls(text);
+    std::fwrite(shown.data(), 1, shown.size(), stderr);
+    if (shown.empty() || shown.back() != '\n')
         std::fputc('\n', stderr);
     return defaultAnswer;
 }

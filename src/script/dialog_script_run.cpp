@@ -2,6 +2,7 @@
 
 #include "dialogs/dialog_catalog.h"
 #include "file/contest_reader.h"
+#include "locking/contest_guard.h"
 
 namespace scoralis {
 
@@ -49,6 +50,9 @@ std::optional<int> runDialogScript(const DialogScriptCall& call, std::istream& s
     const std::unique_ptr<ScriptShell> shell = makeShell(player);
     Session session{document, report, currentPath, shell->messages(), shell->files()};
     session.onSaved = [&player](const std::string& saved) { player.saved(saved); };
+    // The contest is held from the read to the last save, as every command that changes it.
+    ContestGuard guard(GuardManner::Batch);
+    session.guard = &guard;
     resetToDefaults(document);
     if (!fresh && !readContest(session, path)) {
         out = player.log();

@@ -41,6 +41,10 @@ const char* answerName(MessageAnswer answer) {
             return "save";
         case MessageAnswer::DontSave:
             return "dont-save";
+        case MessageAnswer::Reload:
+            return "reload";
+        case MessageAnswer::SaveAs:
+            return "saveas";
     }
     return "ok";
 }
@@ -61,6 +65,13 @@ std::optional<MessageAnswer> answerFor(const std::string& name, MessageButtons b
             return MessageAnswer::Save;
         if (name == "dont-save")
             return MessageAnswer::DontSave;
+        if (name == "cancel")
+            return MessageAnswer::Cancel;
+    } else if (buttons == MessageButtons::ReloadSaveAsCancel) {
+        if (name == "reload")
+            return MessageAnswer::Reload;
+        if (name == "saveas")
+            return MessageAnswer::SaveAs;
         if (name == "cancel")
             return MessageAnswer::Cancel;
     }

@@ -11,18 +11,37 @@
 #include <cstdio>
 
 #include "file/atomic_file.h"
+#include "file/companion_path.h"
 #include "file/contest_reader.h"
 
 namespace scoralis {
 
 namespace {
 
-// Version names are the UTC time of the save and a counter for saves within one millisecond,
-// "20261218T203005.123Z-00.scl", so that sorting the names sorts the versions by time.
+// Version names are a sequence number of their own, then the UTC time of the save and a counter
+// for saves within one millisecond: "000000000042-20261218T203005.123Z-00.scl". The versions
+// are ordered by the number, so a clock put back never makes a new version the oldest; the time
+// is only shown. Names of the time alone, as earlier versions of the program kept them, count as
+// older than any numbered one, in the order of their times.
 constexpr size_t kStampLength = 23;  // without ".scl"
+constexpr size_t kSequenceDigits = 12;
 constexpr const char* kVersionExtension = ".scl";
 
-bool isVersionName(const std::string& name) {
+// The stamp part of a version name, after the sequence number when there is one.
+std::string stampPart(const std::string& name) {
+    return name.size() == kSequenceDigits + 1 + kStampLength + 4
+               ? name.substr(kSequenceDigits + 1)
+               : name;
+}
+
+// The sequence number of a version name; 0 for a name of the time alone.
+unsigned long long sequenceOf(const std::string& name) {
+    if (name.size() != kSequenceDigits + 1 + kStampLength + 4)
+        return 0;
+    return std::stoull(name.substr(0, kSequenceDigits));
+}
+
+bool isStampName(const std::string& name) {
     if (name.size() != kStampLength + 4 || name.compare(kStampLength, 4, kVersionExtension) != 0)
         return false;
     // 20261218T203005.123Z-00
@@ -44,6 +63,17 @@ bool isVersionName(const std::string& name) {
     return true;
 }
 
+bool isVersionName(const std::string& name) {
+    if (name.size() == kStampLength + 4)
+        return isStampName(name);
+    if (name.size() != kSequenceDigits + 1 + kStampLength + 4 || name[kSequenceDigits] != '-')
+        return false;
+    for (size_t i = 0; i < kSequenceDigits; ++i)
+        if (name[i] < '0' || name[i] > '9')
+            return false;
+    return isStampName(name.substr(kSequenceDigits + 1));
+}
+
 std::vector<std::string> versionNames(const std::string& folder) {
     std::vector<std::string> names;
     DIR* dir = ::opendir(folder.c_str());
@@ -55,7 +85,10 @@ std::vector<std::string> versionNames(const std::string& folder) {
             names.push_back(std::move(name));
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end());
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const auto sa = sequenceOf(a), sb = sequenceOf(b);
+        return sa != sb ? sa < sb : stampPart(a) < stampPart(b);
+    });
     return names;
 }
 
@@ -71,8 +104,9 @@ std::string stampNow() {
     return text;
 }
 
-// "20261218T203005.123Z-00.scl" as local time "2026-12-18 21:30:05".
-std::string localTimeOfName(const std::string& name) {
+// "...20261218T203005.123Z-00.scl" as local time "2026-12-18 21:30:05".
+std::string localTimeOfName(const std::string& versionName) {
+    const std::string name = stampPart(versionName);
     tm utc{};
     auto number = [&](size_t at, size_t digits) {
         int value = 0;
@@ -95,22 +129,48 @@ std::string localTimeOfName(const std::string& name) {
     return text;
 }
 
-bool copyInto(const std::string& from, const std::string& to) {
+// A copy where links are not allowed, with the contest file's group and mode.
+bool copyInto(const std::string& from, const std::string& to, const struct stat& contest) {
     const auto bytes = readWholeFile(from);
-    return bytes && writeFileAtomically(to, *bytes);
+    if (!bytes || !writeFileAtomically(to, *bytes))
+        return false;
+    (void)!::chown(to.c_str(), static_cast<uid_t>(-1), contest.st_gid);
+    (void)::chmod(to.c_str(), contest.st_mode & 0666);
+    return true;
+}
+
+// Whether two files hold the same bytes (a second name of one file surely does).
+bool sameContents(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0 || sa.st_size != sb.st_size)
+        return false;
+    if (sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino)
+        return true;
+    const auto ba = readWholeFile(a);
+    const auto bb = readWholeFile(b);
+    return ba && bb && ba->view() == bb->view();
+}
+
+// The folder's rights from the contest file's: whoever may read or write the contest may keep
+// versions, and the group is the contest's, so every member of a group sharing the contest can.
+void shareLikeTheContest(const std::string& folder, const struct stat& contest) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || info.st_uid != ::geteuid())
+        return;
+    mode_t mode = 0700;
+    if (contest.st_mode & 0060)
+        mode |= 0070;
+    if (contest.st_mode & 0006)
+        mode |= 0007;
+    (void)!::chown(folder.c_str(), static_cast<uid_t>(-1), contest.st_gid);
+    // Kept set-group-id where it was, so new files in it take its group.
+    (void)::chmod(folder.c_str(), mode | (info.st_mode & S_ISGID));
 }
 
 }  // namespace
 
 std::string versionsFolderOf(const std::string& contestPath) {
-    const std::string folder = folderOf(contestPath);
-    const size_t slash = contestPath.find_last_of('/');
-    std::string base = slash == std::string::npos ? contestPath : contestPath.substr(slash + 1);
-    // "." + name + ".versions" must stay a legal name (255 bytes) for any contest name.
-    constexpr size_t kRoom = 255 - 1 - 9;
-    if (base.size() > kRoom)
-        base.resize(kRoom);
-    return (folder == "/" ? "" : folder) + "/." + base + ".versions";
+    return companionPathOf(contestPath, ".versions");
 }
 
 KeptVersion keepPreviousVersion(const std::string& contestPath) {
@@ -119,11 +179,20 @@ KeptVersion keepPreviousVersion(const std::string& contestPath) {
     if (::stat(contestPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return kept;  // nothing there yet
     const std::string folder = versionsFolderOf(contestPath);
-    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+    if (::mkdir(folder.c_str(), 0777) == 0)
+        shareLikeTheContest(folder, info);
+    else if (errno != EEXIST) {
         kept.ok = false;
         return kept;
     }
-    const std::string stamp = stampNow();
+    auto names = versionNames(folder);
+    // History, not copies: the file as the newest version already holds it is not kept again.
+    if (!names.empty() && sameContents(contestPath, folder + "/" + names.back()))
+        return kept;
+    const unsigned long long sequence = names.empty() ? 1 : sequenceOf(names.back()) + 1;
+    char number[32];
+    std::snprintf(number, sizeof number, "%012llu-", sequence);
+    const std::string stamp = number + stampNow();
     for (int counter = 0; counter < 100 && kept.path.empty(); ++counter) {
         char suffix[8];
         std::snprintf(suffix, sizeof suffix, "-%02d", counter);
@@ -133,7 +202,7 @@ KeptVersion keepPreviousVersion(const std::string& contestPath) {
             kept.path = path;
         } else if (errno == EEXIST) {
             continue;
-        } else if (::access(path.c_str(), F_OK) != 0 && copyInto(contestPath, path)) {
+        } else if (::access(path.c_str(), F_OK) != 0 && copyInto(contestPath, path, info)) {
             kept.path = path;
         } else {
             break;
@@ -143,7 +212,7 @@ KeptVersion keepPreviousVersion(const std::string& contestPath) {
         kept.ok = false;
         return kept;
     }
-    const auto names = versionNames(folder);
+    names = versionNames(folder);
     for (size_t i = 0; i + kPreviousVersionsKept < names.size(); ++i)
         ::unlink((folder + "/" + names[i]).c_str());
     return kept;

@@ -23,6 +23,7 @@
 
 #include "app/main_window.h"
 #include "app/menu_table.h"
+#include "export/csv_export.h"
 #include "export/html_site.h"
 #include "support/fake_services.h"
 
@@ -163,8 +164,11 @@ TEST_F(ExportResultsTest, CancellingAnyStepWritesNothing) {
 
 TEST_F(ExportResultsTest, AFolderInUseIsReplacedOnlyWhenTheUserSaysSo) {
     const std::string target = dir.file("csv");
-    std::filesystem::create_directory(target);
-    writeFileBytes(target + "/scores.csv", "earlier\r\n");
+    // An earlier export of another contest.
+    ContestDocument earlier;
+    resetToDefaults(earlier);
+    ASSERT_TRUE(exportCsv(earlier, target, false).ok);
+    const std::string earlierScores = readFileBytes(target + "/scores.csv");
 
     messageBoxHook().answers.push_back(MessageAnswer::Cancel);
     exportAs(ExportFormat::Csv, target, false);
@@ -173,25 +177,37 @@ TEST_F(ExportResultsTest, AFolderInUseIsReplacedOnlyWhenTheUserSaysSo) {
               "The folder " + target + " is not empty.  Replace its contents with the export?");
     EXPECT_EQ(messageBoxHook().shown[0].buttons, MessageButtons::OkCancel);
     EXPECT_EQ(messageBoxHook().shown[0].defaultAnswer, MessageAnswer::Cancel);
-    EXPECT_EQ(readFileBytes(target + "/scores.csv"), "earlier\r\n");
+    EXPECT_EQ(readFileBytes(target + "/scores.csv"), earlierScores);
     EXPECT_TRUE(exportResultsHook().finishedTexts.empty());
 
     messageBoxHook().arm();
     messageBoxHook().answers.push_back(MessageAnswer::Ok);
     exportAs(ExportFormat::Csv, target, false);
     EXPECT_EQ(messageBoxHook().shown.size(), 1u);
+    EXPECT_NE(readFileBytes(target + "/scores.csv"), earlierScores);
     EXPECT_EQ(readFileBytes(target + "/scores.csv").rfind("number,name,", 0), 0u);
     EXPECT_EQ(exportResultsHook().finishedTexts.size(), 1u);
 
-    // Someone else's files in it: the export refuses even after the user agreed.
+    // Someone else's file put in it stays where it is; the export's own files are replaced.
     writeFileBytes(target + "/budget.ods", "keep me");
     messageBoxHook().arm();
     messageBoxHook().answers.push_back(MessageAnswer::Ok);
-    exportAs(ExportFormat::Csv, target, true);
-    ASSERT_EQ(messageBoxHook().shown.size(), 2u);
-    EXPECT_EQ(messageBoxHook().shown[1].caption, "Error");
-    EXPECT_NE(messageBoxHook().shown[1].text.find("not from an export"), std::string::npos);
+    exportAs(ExportFormat::Csv, target, false);
+    ASSERT_EQ(messageBoxHook().shown.size(), 1u);
     EXPECT_EQ(readFileBytes(target + "/budget.ods"), "keep me");
+    EXPECT_EQ(exportResultsHook().finishedTexts.size(), 2u);
+
+    // A folder of files that no export wrote, however they are named: no question, and the
+    // export refuses.
+    const std::string mine = dir.file("mine");
+    std::filesystem::create_directory(mine);
+    writeFileBytes(mine + "/scores.csv", "my own\r\n");
+    messageBoxHook().arm();
+    exportAs(ExportFormat::Csv, mine, true);
+    ASSERT_EQ(messageBoxHook().shown.size(), 1u);
+    EXPECT_EQ(messageBoxHook().shown[0].caption, "Error");
+    EXPECT_NE(messageBoxHook().shown[0].text.find("not from an export"), std::string::npos);
+    EXPECT_EQ(readFileBytes(mine + "/scores.csv"), "my own\r\n");
     EXPECT_TRUE(opened.empty());
 }
 

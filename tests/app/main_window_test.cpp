@@ -607,7 +607,8 @@ TEST_F(MainWindowTest, RestoreAsksAboutUnsavedChangesBeforeListingTheVersions) {
     testing::writeFileBytes(path, testing::readFileBytes(kSample));
     window.openAtStart(path);
     Session& session = window.session();
-    ASSERT_TRUE(saveContest(session, false));  // one version
+    session.document.settings.contestName = "Saved once";
+    ASSERT_TRUE(saveContest(session, false));  // one version: the sample as it was
     session.document.settings.contestName = "Keyed since";
     messageBoxHook().shown.clear();
     messageBoxHook().answers = {MessageAnswer::Save};

@@ -87,6 +87,8 @@ def main(folder):
     if "index.html" not in names or "style.css" not in names:
         faults.append("index.html or style.css missing")
     for name in names:
+        if name == ".scoralis-export":
+            continue  # the export's own list of the files it wrote
         path = os.path.join(folder, name)
         raw = open(path, "rb").read()
         try:

@@ -354,17 +354,18 @@ TEST(CsvExport, NamesAreQuotedAndConvertedToUtf8) {
         readFileBytes(dir.file("out/scores.csv")),
         "number,name,team,group,class,class_name,category,placing,placing_score,reasons,"
         "questions\r\n"
-        "101,\"Smith, Jo\",\"Hill, \"\"A\"\" Team\",A,1,\"Steers\r\nand heifers\",\"Beef, "
-        "\"\"prime\"\"\",B,47,40,\r\n"
-        "102,\"Jo \"\"JJ\"\" Lee\",\"Hill, \"\"A\"\" Team\",B,1,\"Steers\r\nand heifers\","
+        // Line breaks are control characters, which never reach a cell: U+FFFD stands for each.
+        "101,\"Smith, Jo\",\"Hill, \"\"A\"\" Team\",A,1,Steers\xef\xbf\xbd\xef\xbf\xbd" "and heifers,"
+        "\"Beef, \"\"prime\"\"\",B,47,40,\r\n"
+        "102,\"Jo \"\"JJ\"\" Lee\",\"Hill, \"\"A\"\" Team\",B,1,Steers\xef\xbf\xbd\xef\xbf\xbd" "and heifers,"
         "\"Beef, \"\"prime\"\"\",,45,42,\r\n"
-        "103,\"Ren\xc3\xa9\nCaf\xc3\xa9 \xe2\x82\xac\",,C,1,\"Steers\r\nand heifers\",\"Beef, "
-        "\"\"prime\"\"\",A,50,30,\r\n");
+        "103,Ren\xc3\xa9\xef\xbf\xbd" "Caf\xc3\xa9 \xe2\x82\xac,,C,1,Steers\xef\xbf\xbd\xef\xbf\xbd" "and heifers,"
+        "\"Beef, \"\"prime\"\"\",A,50,30,\r\n");
     EXPECT_EQ(readFileBytes(dir.file("out/teams.csv")),
               "place,team,coach,overall,placings,reasons,questions,counting_members\r\n"
               "1,\"Hill, \"\"A\"\" Team\",\"Coach, Sr.\",174,92,82,0,101 102\r\n");
 
-    // Another program's reader gives the names back whole.
+    // Another program's reader gives the names back whole, a line break as U+FFFD.
     const ReadTable* individuals = read.table("individuals");
     ASSERT_NE(individuals, nullptr);
     ASSERT_EQ(individuals->rows.size(), 4u);
@@ -375,7 +376,7 @@ TEST(CsvExport, NamesAreQuotedAndConvertedToUtf8) {
               (std::vector<std::string>{"2", "101", "Smith, Jo", "Hill, \"A\" Team", "87", "47",
                                         "40", "0"}));
     EXPECT_EQ(individuals->rows[3],
-              (std::vector<std::string>{"3", "103", "Ren\xc3\xa9\nCaf\xc3\xa9 \xe2\x82\xac", "",
+              (std::vector<std::string>{"3", "103", "Ren\xc3\xa9\xef\xbf\xbd" "Caf\xc3\xa9 \xe2\x82\xac", "",
                                         "80", "50", "30", "0"}));
 }
 
@@ -432,9 +433,8 @@ TEST(CsvExport, RefusedTargetsAndFailedWritesLeaveEverythingAsItWas) {
                 fs::create_directory(target);
                 break;
             case Before::EarlierExport:
-                fs::create_directory(target);
-                writeFileBytes(target + "/scores.csv", "earlier\r\n");
-                writeFileBytes(target + "/teams.csv", "earlier\r\n");
+                // An earlier export (of another contest), with its list of the files it wrote.
+                ASSERT_TRUE(exportCsv(testing::randomContest(8), target, false).ok);
                 break;
             case Before::UserFiles:
                 fs::create_directory(target);
@@ -467,7 +467,8 @@ TEST(CsvExport, RefusedTargetsAndFailedWritesLeaveEverythingAsItWas) {
         if (c.ok) {
             EXPECT_EQ(outcome.message, target);
             const std::set<std::string> files = strays(target, "");
-            EXPECT_EQ(files, (std::set<std::string>{"individuals.csv", "scores.csv", "teams.csv"}));
+            EXPECT_EQ(files, (std::set<std::string>{".scoralis-export", "individuals.csv",
+                                                    "scores.csv", "teams.csv"}));
             EXPECT_EQ(readFileBytes(target + "/scores.csv").rfind("number,name,", 0), 0u);
             EXPECT_EQ(fs::status(target).permissions() & fs::perms::others_read,
                       fs::perms::others_read);

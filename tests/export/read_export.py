@@ -5,7 +5,8 @@
     read_export.py xlsx FILE      every sheet of the workbook, in workbook order
 
 Output: "table NAME" then one line per row, cells separated by tabs, each cell escaped
-(\\\\ \\t \\n \\r). Workbook cells carry their type: "#" before a number, "'" before text,
+(\\\\ \\t \\n \\r), a CSV cell as a spreadsheet program shows it (without the apostrophe
+that keeps a formula-like text a text). Workbook cells carry their type: "#" before a number, "'" before text,
 nothing for a cell that is not there. After a sheet's rows: "frozen N" (rows frozen at the top)
 and "widths W,W,..." (the column widths set).
 """
@@ -22,6 +23,14 @@ def escape(text):
             .replace("\r", "\\r"))
 
 
+def as_spreadsheet_shows(cell):
+    # A leading apostrophe before what would start a formula keeps the cell text, and is not
+    # shown: read as a spreadsheet program reads it.
+    if len(cell) > 1 and cell[0] == "'" and cell[1] in "=+-@\ufffd":
+        return cell[1:]
+    return cell
+
+
 def dump_csv(folder):
     for name in sorted(os.listdir(folder)):
         if not name.endswith(".csv"):
@@ -29,7 +38,7 @@ def dump_csv(folder):
         print("table " + name[:-4])
         with open(os.path.join(folder, name), newline="", encoding="utf-8", errors="strict") as f:
             for row in csv.reader(f, strict=True):
-                print("\t".join(escape(cell) for cell in row))
+                print("\t".join(escape(as_spreadsheet_shows(cell)) for cell in row))
 
 
 MAIN = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"

@@ -75,7 +75,7 @@ TEST(SiteFolder, WhereTheSiteMayGo) {
     }
 }
 
-TEST(SiteFolder, ForceReplacesAnEarlierSiteWhole) {
+TEST(SiteFolder, ForceReplacesAnEarlierSitesOwnPagesOnly) {
     const ContestDocument doc = testing::siteTestContest();
     TempDir dir;
     const std::string target = dir.file("site");
@@ -88,7 +88,9 @@ TEST(SiteFolder, ForceReplacesAnEarlierSiteWhole) {
     ContestDocument changed = doc;
     changed.classes.pop_back();
     ASSERT_TRUE(exportHtmlSite(changed, target, true).ok);
-    EXPECT_FALSE(std::filesystem::exists(target + "/contestant-999.html"));
+    // The page put there by someone else stays; the earlier site's page of a class no longer
+    // there goes.
+    EXPECT_EQ(readFileBytes(target + "/contestant-999.html"), "from an earlier contest");
     EXPECT_FALSE(std::filesystem::exists(target + "/class-3.html"));
     EXPECT_TRUE(std::filesystem::exists(target + "/class-2.html"));
     EXPECT_EQ(folderNames(dir.path()), Names{"site"});
@@ -176,7 +178,8 @@ TEST(SiteFolder, ProgressCountsUpToEveryPage) {
                     seen.emplace_back(done, total);
                 }).ok);
     ASSERT_GE(seen.size(), 2u);
-    const long pages = static_cast<long>(folderNames(dir.file("site")).size());
+    // Every file but the export's own list of them.
+    const long pages = static_cast<long>(folderNames(dir.file("site")).size()) - 1;
     for (size_t i = 0; i < seen.size(); ++i) {
         EXPECT_EQ(seen[i].second, pages);
         EXPECT_LE(seen[i].first, pages);

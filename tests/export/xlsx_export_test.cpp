@@ -276,8 +276,11 @@ TEST(XlsxExport, AFailedWriteKeepsTheEarlierWorkbookWhole) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         const std::string file = dir.file("results.xlsx");
-        if (c.earlier)
-            writeFileBytes(file, "the earlier workbook");
+        std::string earlier;
+        if (c.earlier) {
+            ASSERT_TRUE(exportXlsx(testing::randomContest(9), file).ok);
+            earlier = readFileBytes(file);
+        }
         ExportOutcome outcome;
         {
             std::optional<FaultHookGuard> guard;
@@ -298,7 +301,7 @@ TEST(XlsxExport, AFailedWriteKeepsTheEarlierWorkbookWhole) {
             EXPECT_NE(outcome.message.find("nothing was changed"), std::string::npos)
                 << outcome.message;
             if (c.earlier) {
-                EXPECT_EQ(readFileBytes(file), "the earlier workbook");
+                EXPECT_EQ(readFileBytes(file), earlier);
             }
         } else {
             EXPECT_EQ(readFileBytes(file).substr(0, 4), std::string("PK\x03\x04", 4));

@@ -161,11 +161,12 @@ TEST(SaveTargets, TheLongestNameThatOpensCanBeSaved) {
     EXPECT_EQ(readFileBytes(path), formatContest(again.document));
 }
 
-// Only temporaries of the program's own pattern left before this run started are taken away.
+// Only temporaries of the program's own pattern that no save holds are taken away; a save at
+// work holds its temporary under a lock.
 TEST(SaveTargets, StaleTemporariesOfKilledSavesAreRemovedAtTheNextSave) {
     const struct {
         const char* name;
-        bool old;
+        bool old;  // false: held, as a save of another run still writing holds it
         bool removed;
     } cases[] = {
         {".scl-Ab12Cd", true, true},
@@ -179,15 +180,23 @@ TEST(SaveTargets, StaleTemporariesOfKilledSavesAreRemovedAtTheNextSave) {
         TempDir dir;
         const std::string stray = dir.file(c.name);
         writeFileBytes(stray, "half a contest");
+        const int writer = ::open(stray.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(writer, 0);
         if (c.old) {
             const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
             ASSERT_EQ(::utimensat(AT_FDCWD, stray.c_str(), times, 0), 0);
+        } else {
+            struct flock whole {};
+            whole.l_type = F_WRLCK;
+            whole.l_whence = SEEK_SET;
+            ASSERT_EQ(::fcntl(writer, F_OFD_SETLK, &whole), 0);
         }
         FakeSession fake;
         fake.currentPath = dir.file("contest.scl");
         fake.document = testing::randomContest(45);
         ASSERT_TRUE(saveContestAsNeeded(fake.session));
         EXPECT_EQ(std::filesystem::exists(stray), !c.removed);
+        ::close(writer);
     }
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+// The hidden files and folders kept beside a contest file (its previous versions, its lock):
+// "FOLDER/.NAME" + suffix.
+
+#include <string>
+#include <string_view>
+
+namespace scoralis {
+
+// ".NAME" + suffix must stay a legal name (255 bytes): a name too long for that is cut and ends
+// in "~" and 16 hex digits of a hash of the whole name, so two long names never share one.
+std::string companionPathOf(const std::string& path, std::string_view suffix);
+
+}  // namespace scoralis
