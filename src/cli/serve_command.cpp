@@ -9,6 +9,7 @@
 #include "cli/cli_session.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "locking/contest_guard.h"
 #include "reports/report_catalog.h"
 #include "server/contest_server.h"
 #include "server/served_contest.h"
@@ -45,10 +46,25 @@ int serve(const ServeLine& line, int port) {
     sigaddset(&stopping, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
 
+    // The server is the contest's one writer for as long as it serves: it holds the lock from the
+    // read to the last save, and no save of it goes over a file changed behind its back.
     CliSession cli;
+    ContestGuard guard(GuardManner::Batch);
+    cli.session.guard = &guard;
     if (!openContestToServe(cli.session, line.contest))
         return 1;
     ContestServer server(cli.document, line.contest);
+    bool refusedOnce = false;  // said once; the journal keeps every change meanwhile
+    server.setFileGuard({[&](const std::string& path) {
+                             if (refusedOnce)
+                                 return false;
+                             refusedOnce = guard.mayWrite(cli.session, path) !=
+                                           SaveGuard::Decision::Write;
+                             return !refusedOnce;
+                         },
+                         [&](const std::string& path, std::string_view bytes) {
+                             guard.written(path, bytes);
+                         }});
     if (auto refused = server.start({line.bind, port, line.pin, line.publish})) {
         std::fprintf(stderr, "%s\n", refused->c_str());
         return 1;

@@ -65,7 +65,7 @@ std::optional<std::string> ContestServer::start(const ServerSettings& settings) 
         return std::string("the contest is already being served");
     if (std::optional<std::string> refused = journal_.open(journalPathOf(path_)))
         return refused;
-    const JournalRecovery recovery = recoverFromJournal(document_, path_, journal_);
+    const JournalRecovery recovery = recoverFromJournal(document_, path_, journal_, &fileGuard_);
     recoveryMessage_ = recovery.message;
 
     pin_ = settings.pin.empty() ? randomPin() : settings.pin;
@@ -246,7 +246,7 @@ bool ContestServer::saveNow() {
         return true;
     const uint64_t revision = revision_;
     const int64_t sequence = journal_.lastSequence();
-    if (!saveServedContest(document_, path_, !keptVersion_))
+    if (!saveServedContest(document_, path_, !keptVersion_, &fileGuard_))
         return false;
     keptVersion_ = true;
     savedRevision_ = revision;

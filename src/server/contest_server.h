@@ -35,6 +35,7 @@
 
 #include "model/contest_document.h"
 #include "server/change_journal.h"
+#include "server/served_contest.h"
 
 namespace httplib {
 class Server;
@@ -60,6 +61,9 @@ class ContestServer {
     ~ContestServer();
     ContestServer(const ContestServer&) = delete;
     ContestServer& operator=(const ContestServer&) = delete;
+
+    // Whoever holds the contest's lock checks every save of the server (set before start).
+    void setFileGuard(ServedFileGuard guard) { fileGuard_ = std::move(guard); }
 
     // Opens the journal (first applying and saving what a killed server left in it: see
     // recoveryMessage) and starts listening. The refusal's text when it cannot.
@@ -131,6 +135,7 @@ class ContestServer {
     uint64_t savedRevision_ = 0;
     int64_t journalledUpTo_ = 0;  // journal sequence the last save holds
     bool keptVersion_ = false;    // the first save of a session keeps the file it replaces
+    ServedFileGuard fileGuard_;
     std::chrono::steady_clock::time_point lastChange_{};
     int port_ = 0;
     std::string bind_;

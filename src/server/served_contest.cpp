@@ -13,7 +13,10 @@ bool openContestToServe(Session& session, const std::string& path) {
     return readContest(session, path);
 }
 
-bool saveServedContest(ContestDocument& doc, const std::string& path, bool keepVersion) {
+bool saveServedContest(ContestDocument& doc, const std::string& path, bool keepVersion,
+                       const ServedFileGuard* guard) {
+    if (guard && guard->mayWrite && !guard->mayWrite(path))
+        return false;
     std::string bytes;
     try {
         bytes = formatContest(doc);
@@ -31,6 +34,8 @@ bool saveServedContest(ContestDocument& doc, const std::string& path, bool keepV
         dropKeptVersion(kept);
         return false;
     }
+    if (guard && guard->written)
+        guard->written(path, bytes);
     return true;
 }
 
@@ -55,7 +60,7 @@ bool applies(const ContestDocument& doc, const JournalChange& change) {
 }  // namespace
 
 JournalRecovery recoverFromJournal(ContestDocument& doc, const std::string& path,
-                                   ChangeJournal& journal) {
+                                   ChangeJournal& journal, const ServedFileGuard* guard) {
     JournalRecovery recovery;
     const int64_t last = journal.lastSequence();
     for (const JournalChange& change : journal.changes()) {
@@ -65,7 +70,7 @@ JournalRecovery recoverFromJournal(ContestDocument& doc, const std::string& path
         ++recovery.applied;
     }
     if (recovery.applied > 0) {
-        recovery.saved = saveServedContest(doc, path, true);
+        recovery.saved = saveServedContest(doc, path, true, guard);
         recovery.message = path + ": " + std::to_string(recovery.applied) +
                            (recovery.applied == 1 ? " change" : " changes") +
                            " from the journal applied" +

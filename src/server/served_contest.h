@@ -2,8 +2,10 @@
 // Where the server opens and saves the contest file it serves: the one place that touches it, so
 // whatever guards a contest file against a second writer is added here.
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "file/contest_reader.h"
 #include "model/contest_document.h"
@@ -15,10 +17,19 @@ namespace scoralis {
 // Opens the contest file to serve into the session (Open Contest's reading and refusals).
 bool openContestToServe(Session& session, const std::string& path);
 
+// Asked before each save and told after it, by whoever holds the contest's lock for the server
+// (locking/contest_guard.h): a save never goes over a file changed behind the server's back, and
+// the file as written is what the next save is checked against. Without one every save goes ahead.
+struct ServedFileGuard {
+    std::function<bool(const std::string& path)> mayWrite;
+    std::function<void(const std::string& path, std::string_view bytes)> written;
+};
+
 // Saves the served contest with the verified, crash-safe save. keepVersion keeps the file it
 // replaces in the ring of previous versions: the first save of a serving session does, the saves
 // every few seconds after it do not, so the ring is not filled with a version per few seconds.
-bool saveServedContest(ContestDocument& doc, const std::string& path, bool keepVersion);
+bool saveServedContest(ContestDocument& doc, const std::string& path, bool keepVersion,
+                       const ServedFileGuard* guard = nullptr);
 
 struct JournalRecovery {
     size_t applied = 0;   // changes the file lacked, now in the document
@@ -30,6 +41,6 @@ struct JournalRecovery {
 // the contest and empties the journal. Changes naming a class or contestant the file no longer
 // has are dropped.
 JournalRecovery recoverFromJournal(ContestDocument& doc, const std::string& path,
-                                   ChangeJournal& journal);
+                                   ChangeJournal& journal, const ServedFileGuard* guard = nullptr);
 
 }  // namespace scoralis

@@ -228,7 +228,10 @@ TEST(ServeKeying, EveryRefusalIsTheDialogsOwnMessage) {
         // The sample's first group is keyed already: re-enter it (the question's default is No).
         std::string script = k.cls ? "answer yes\nselect 1016 0\nselect 1053 0\n" : "";
         script += std::string("type ") + k.box + " " + k.value + "\nenter\nescape\n";
-        const std::string expected = dialogMessage(k.dialog, contest, script);
+        // On a copy: the server holds the contest itself, as its one writer.
+        const std::string copy = dir.file("dialog.scl");
+        writeFileBytes(copy, readFileBytes(contest));
+        const std::string expected = dialogMessage(k.dialog, copy, script);
         const Keyed keyed = postScore(c, token,
                                       {{"kind", k.kind},
                                        {"class", k.cls ? k.cls : 999},
