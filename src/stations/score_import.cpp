@@ -6,8 +6,8 @@
 #include <optional>
 #include <unordered_map>
 
-#include "dialogs/box_number.h"
-#include "dialogs/score_entry_helpers.h"
+#include "model/number_text.h"
+#include "model/score_entry.h"
 #include "platform/code_page.h"
 #include "stations/csv_records.h"
 
