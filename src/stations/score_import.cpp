@@ -261,7 +261,7 @@ class RowChecker {
         if (!cellText || cellText->empty())
             return std::nullopt;
         const auto value = parseBoxNumber(*cellText);
-        if (!value || *value < 0 || *value > 50) {
+        if (!value || !isScoreInRange(*value)) {
             problems_.push_back(std::string(scoreValueName(kind)) + " " + quoted(*cellText) +
                                 " is not a whole number 0-50");
             return std::nullopt;
