@@ -6,7 +6,7 @@
 
 #include "file/contest_writer.h"
 #include "file/file_text.h"
-#include "reasons/reasons_order.h"
+#include "model/reasons_order.h"
 
 namespace scoralis {
 

@@ -4,8 +4,8 @@
 #include "file/contest_limits.h"
 #include "file/contest_writer.h"
 #include "file/file_text.h"
+#include "model/reasons_order.h"
 #include "platform/dialog_runner.h"
-#include "reasons/reasons_order.h"
 
 namespace scoralis {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "file/contest_writer.h"
-#include "reasons/reasons_order.h"
+#include "model/reasons_order.h"
 #include "reasons/reasons_order_report.h"
 
 namespace scoralis {

@@ -14,7 +14,7 @@
 #include "file/atomic_file.h"
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
-#include "reasons/reasons_order.h"
+#include "model/reasons_order.h"
 #include "support/fake_services.h"
 #include "support/random_contest.h"
 #include "support/run_cli.h"
