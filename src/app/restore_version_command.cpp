@@ -5,7 +5,7 @@
 #include <QListView>
 
 #include "app/qt_text.h"
-#include "versions/previous_versions.h"
+#include "file/previous_versions.h"
 #include "versions/restore_version.h"
 
 namespace scoralis {

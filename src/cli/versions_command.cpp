@@ -3,8 +3,8 @@
 #include "cli/cli_session.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "file/previous_versions.h"
 #include "reports/report_catalog.h"
-#include "versions/previous_versions.h"
 #include "versions/restore_version.h"
 
 namespace scoralis::cli {

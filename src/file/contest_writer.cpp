@@ -8,8 +8,8 @@
 #include "file/contest_format.h"
 #include "file/contest_reader.h"
 #include "file/file_text.h"
+#include "file/previous_versions.h"
 #include "file/save_verification.h"
-#include "versions/previous_versions.h"
 
 #include <new>
 #include <set>

@@ -2,7 +2,7 @@
 
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
-#include "versions/previous_versions.h"
+#include "file/previous_versions.h"
 
 namespace scoralis {
 

@@ -22,11 +22,11 @@
 #include "app/report_printer.h"
 #include "app/restore_version_command.h"
 #include "file/contest_writer.h"
+#include "file/previous_versions.h"
 #include "platform/report_file.h"
 #include "reasons/reasons_order_report.h"
 #include "reports/report_catalog.h"
 #include "support/fake_services.h"
-#include "versions/previous_versions.h"
 
 namespace scoralis {
 namespace {
