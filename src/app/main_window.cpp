@@ -23,6 +23,7 @@
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
 #include "platform/report_file.h"
+#include "platform/session_file.h"
 #include "reasons/reasons_generation.h"
 #include "reasons/reasons_order_report.h"
 #include "reports/report_catalog.h"

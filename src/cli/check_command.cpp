@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "file/contest_writer.h"
 #include "model/placing.h"
+#include "platform/session_file.h"
 
 namespace scoralis::cli {
 

@@ -7,6 +7,7 @@
 #include "file/contest_writer.h"
 #include "file/file_text.h"
 #include "model/reasons_order.h"
+#include "platform/session_file.h"
 
 namespace scoralis {
 

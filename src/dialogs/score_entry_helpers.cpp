@@ -4,6 +4,7 @@
 
 #include "file/contest_writer.h"
 #include "platform/dialog_host.h"
+#include "platform/session_file.h"
 
 namespace scoralis {
 

@@ -7,6 +7,7 @@
 #include "file/contest_writer.h"
 #include "file/file_text.h"
 #include "platform/dialog_runner.h"
+#include "platform/session_file.h"
 
 namespace scoralis {
 

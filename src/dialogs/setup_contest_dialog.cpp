@@ -6,6 +6,7 @@
 #include "file/file_text.h"
 #include "model/reasons_order.h"
 #include "platform/dialog_runner.h"
+#include "platform/session_file.h"
 
 namespace scoralis {
 

@@ -444,44 +444,4 @@ std::optional<FileBytes> readWholeFile(const std::string& path) {
     return bytes;
 }
 
-FileChooserRequest contestFileChooserSpec(bool forSave) {
-    FileChooserRequest request;
-    request.filters = {{"Scoralis", "*.scl"}, {"All", "*.*"}};
-    request.maxPathLength = 500;
-    if (forSave) {
-        request.defaultExtension = "scl";
-        request.overwritePrompt = false;
-    } else {
-        request.mustExist = true;
-    }
-    return request;
-}
-
-bool readContest(Session& session, const std::string& fileName) {
-    std::string path = fileName;
-    if (path.empty()) {
-        // A cancelled chooser changes nothing: the contest and its file stay as they were.
-        const auto chosen = session.files.chooseOpenFile(contestFileChooserSpec(false));
-        if (!chosen)
-            return false;
-        path = *chosen;
-    }
-    session.currentPath = path;
-    const auto bytes = readWholeFile(path);
-    if (!bytes) {
-        resetToDefaults(session.document);
-        session.messages.show("Invalid file name (" + path + ") , or file does not exist.",
-                              "Information");
-        session.currentPath.clear();
-        return false;
-    }
-    const auto failure = parseContest(*bytes, session.document);
-    if (failure) {
-        session.currentPath.clear();
-        session.messages.show(failure->text, failure->caption);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace scoralis

@@ -6,6 +6,7 @@
 
 #include "file/contest_writer.h"
 #include "model/reasons_order.h"
+#include "platform/session_file.h"
 #include "reasons/reasons_order_report.h"
 
 namespace scoralis {

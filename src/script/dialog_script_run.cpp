@@ -2,6 +2,7 @@
 
 #include "dialogs/dialog_catalog.h"
 #include "file/contest_reader.h"
+#include "platform/session_file.h"
 
 namespace scoralis {
 

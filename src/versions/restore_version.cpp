@@ -3,6 +3,7 @@
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
 #include "file/previous_versions.h"
+#include "platform/session_file.h"
 
 namespace scoralis {
 

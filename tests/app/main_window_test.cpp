@@ -24,6 +24,7 @@
 #include "file/contest_writer.h"
 #include "file/previous_versions.h"
 #include "platform/report_file.h"
+#include "platform/session_file.h"
 #include "reasons/reasons_order_report.h"
 #include "reports/report_catalog.h"
 #include "support/fake_services.h"

@@ -9,6 +9,7 @@
 
 #include "file/contest_reader.h"
 #include "model/reasons_order.h"
+#include "platform/session_file.h"
 #include "reasons_test_contest.h"
 #include "support/fake_services.h"
 
