@@ -9,7 +9,6 @@
 #include "file/contest_writer.h"
 #include "platform/session_file.h"
 #include "stations/score_import.h"
-#include "stations/setup_difference.h"
 #include "stations/station_merge.h"
 
 namespace scoralis {
@@ -70,27 +69,36 @@ bool mergeStationsCommand(QWidget* owner, Session& session) {
     if (paths.empty())
         return false;
 
-    // The contest open in the window is the base; each station is read on its own.
+    // The contest open in the window is the base; each station is read on its own. A row per
+    // station refused, in the order chosen: unreadable, or its setup differs.
     std::vector<ContestDocument> stations(paths.size());
     std::vector<MergeFile> files = {{"this contest", &session.document}};
-    std::vector<QStringList> refused;
+    std::vector<std::optional<QStringList>> refusedOf(paths.size());
+    std::vector<size_t> pathOfFile = {0};
     for (size_t i = 0; i < paths.size(); ++i) {
         const auto bytes = readWholeFile(paths[i]);
         const auto failure = bytes ? parseContest(*bytes, stations[i])
                                    : std::optional<ReadFailure>({"cannot be read", ""});
         if (failure) {
-            refused.push_back({fromPath(paths[i]), fromCodePage(failure->text)});
+            refusedOf[i] = QStringList{fromPath(paths[i]), fromCodePage(failure->text)};
             continue;
         }
-        if (const auto difference = firstSetupDifference(session.document, stations[i]))
-            refused.push_back({fromPath(paths[i]), fromCodePage(*difference)});
         files.push_back({fromPath(paths[i]).toStdString(), &stations[i]});
+        pathOfFile.push_back(i);
     }
+    for (const SetupRefusal& refusal : setupRefusals(files)) {
+        const size_t i = pathOfFile[refusal.file];
+        refusedOf[i] = QStringList{fromPath(paths[i]), fromCodePage(refusal.reason)};
+    }
+    std::vector<QStringList> refused;
+    for (const auto& row : refusedOf)
+        if (row)
+            refused.push_back(*row);
     QStringList choices = {"None"};
     for (const MergeFile& file : files)
         choices << fromPath(file.name);
 
-    MergePlan plan;
+    StationMerge merge;
     StationPreviewDialog dialog(
         owner, "Merge Station Files", {"Station file or contestant", "Difference or conflict"},
         "&Preferred file:", choices, [&](int choice) {
@@ -105,22 +113,21 @@ bool mergeStationsCommand(QWidget* owner, Session& session) {
             std::optional<size_t> preferred;
             if (choice > 0)
                 preferred = static_cast<size_t>(choice - 1);
-            plan = planMerge(files, preferred);
-            preview.counts = fromCodePage(mergeSummary(files.size() - 1, plan));
-            for (const MergeConflict& conflict : plan.conflicts) {
-                const std::string text = conflictText(files, conflict);
-                const size_t colon = text.find(':');
+            merge = planStationMerge(files, preferred);
+            preview.counts = fromCodePage(mergeSummary(files.size() - 1, merge.plan));
+            for (const MergeConflict& conflict : merge.plan.conflicts) {
+                const ConflictParts parts = conflictParts(files, conflict);
                 QString state = conflict.resolved ? " (preferred file taken)" : "";
-                preview.rows.push_back({fromCodePage(text.substr(0, colon)),
-                                        fromCodePage(text.substr(colon + 2)) + state});
+                preview.rows.push_back(
+                    {fromCodePage(parts.where), fromCodePage(parts.values) + state});
             }
-            preview.applicable = plan.accepted();
+            preview.applicable = merge.accepted();
             return preview;
         });
-    if (dialog.exec() != QDialog::Accepted || !refused.empty() || !plan.accepted())
+    if (dialog.exec() != QDialog::Accepted || !refused.empty() ||
+        !applyStationMerge(session.document, merge))
         return false;
-    applyScoreChanges(session.document, plan.changes);
-    saveAndTell(session, mergeSummary(files.size() - 1, plan));
+    saveAndTell(session, mergeSummary(files.size() - 1, merge.plan));
     return true;
 }
 
