@@ -4,6 +4,7 @@
 // control shows is read back from its widget through the host.
 
 #include "app/qt_dialog_host.h"
+#include "platform/action_refusals.h"
 #include "platform/dialog_actions.h"
 
 namespace scoralis {
@@ -27,7 +28,7 @@ class QtDialogActions : public DialogActions {
 
   private:
     // Why the control cannot be worked, as the in-memory host words it; empty when it can.
-    std::string usable(int id) const;
+    std::string usable(UserAction action, int id, int index = 0) const;
     // The control takes the focus as a click or a key would give it; false when a focus handler
     // closed the dialog.
     bool takeFocus(int id, Qt::FocusReason reason);
