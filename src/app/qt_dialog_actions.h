@@ -24,6 +24,10 @@ class QtDialogActions : public DialogActions {
     std::string escape() override;
     std::string close() override;
     bool closed() const override { return host_.isClosed(); }
+    std::optional<int> controlNamed(const std::string& name) const override {
+        const ControlTemplate* control = host_.dialogTemplate().named(name);
+        return control ? std::optional<int>(control->id) : std::nullopt;
+    }
     std::optional<ControlState> look(int id) const override;
 
   private:

@@ -20,7 +20,7 @@ DialogTemplate editContestantsDialogTemplate() {
                 {kNumber, ControlKind::Edit, "Number", kStyleReadOnly},
                 {kName, ControlKind::Edit, "Contestant Name"},
                 {kGroup, ControlKind::Edit, "Group", kStyleReadOnly | kStyleUppercase},
-                {kList, ControlKind::ListBox, "", kStyleSorted},
+                {kList, ControlKind::ListBox, "", kStyleSorted, 0, 0, "contestant-list"},
                 {kUpdate, ControlKind::Button, "Update", kStyleDefault},
                 {kDelete, ControlKind::Button, "Delete"},
                 {kDone, ControlKind::Button, "Done"},

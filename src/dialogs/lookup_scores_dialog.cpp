@@ -24,11 +24,11 @@ DialogTemplate lookupScoresDialogTemplate() {
             {kLookup, ControlKind::Button, "Lookup"},
             {kDone, ControlKind::Button, "Done"},
             {kLastFrame, ControlKind::GroupBox, "Last Score Entered or Lookup Score"},
-            {kLastNumber, ControlKind::Edit, "#", kStyleReadOnly},
+            {kLastNumber, ControlKind::Edit, "#", kStyleReadOnly, 0, 0, "last-number"},
             {kLastInput, ControlKind::Edit, "Input", kStyleReadOnly},
             {kLastOfficial, ControlKind::Edit, "Official", kStyleReadOnly},
             {kLastCuts, ControlKind::Edit, "Cuts", kStyleReadOnly},
-            {kLastScore, ControlKind::Edit, "Score", kStyleReadOnly},
+            {kLastScore, ControlKind::Edit, "Score", kStyleReadOnly, 0, 0, "last-score"},
             {kLastReasons, ControlKind::Edit, "Reasons", kStyleReadOnly},
             {kLastQuestions, ControlKind::Edit, "Questions", kStyleReadOnly},
         }};

@@ -18,11 +18,11 @@ DialogTemplate placingsByGroupDialogTemplate() {
                 {kScore, ControlKind::Button, "Score", kStyleDefault},
                 {kDone, ControlKind::Button, "Done"},
                 {kLastFrame, ControlKind::GroupBox, "Last Score Entered"},
-                {kLastNumber, ControlKind::Edit, "#", kStyleReadOnly},
+                {kLastNumber, ControlKind::Edit, "#", kStyleReadOnly, 0, 0, "last-number"},
                 {kLastInput, ControlKind::Edit, "Input", kStyleReadOnly},
                 {kLastOfficial, ControlKind::Edit, "Official", kStyleReadOnly},
                 {kLastCuts, ControlKind::Edit, "Cuts", kStyleReadOnly},
-                {kLastScore, ControlKind::Edit, "Score", kStyleReadOnly},
+                {kLastScore, ControlKind::Edit, "Score", kStyleReadOnly, 0, 0, "last-score"},
             }};
 }
 

@@ -18,7 +18,7 @@ DialogTemplate questionsByGroupDialogTemplate() {
                 {kScore, ControlKind::Button, "Score", kStyleDefault},
                 {kDone, ControlKind::Button, "Done"},
                 {kLastFrame, ControlKind::GroupBox, "Last Score Entered"},
-                {kLastNumber, ControlKind::Edit, "#", kStyleReadOnly},
+                {kLastNumber, ControlKind::Edit, "#", kStyleReadOnly, 0, 0, "last-number"},
                 {kLastQuestions, ControlKind::Edit, "Questions", kStyleReadOnly},
             }};
 }

@@ -46,6 +46,8 @@ class DialogActions {
     virtual std::string escape() = 0;
     virtual std::string close() = 0;  // the close box
     virtual bool closed() const = 0;
+    // The id of the control of this name (controlName); nothing when none is so named.
+    virtual std::optional<int> controlNamed(const std::string& name) const = 0;
     // What the control shows: its template, text, enabled and checked state, lines and
     // selection. Nothing when there is no such control.
     virtual std::optional<ControlState> look(int id) const = 0;

@@ -49,6 +49,10 @@ class MemoryDialogHost : public DialogHost, public DialogActions {
     bool isOpen() const { return dialog_ != nullptr && !closed_; }
     int result() const { return result_; }
     const DialogTemplate& dialogTemplate() const { return template_; }
+    std::optional<int> controlNamed(const std::string& name) const override {
+        const ControlTemplate* control = template_.named(name);
+        return control ? std::optional<int>(control->id) : std::nullopt;
+    }
     const ControlState* state(int id) const;
 
     // DialogHost

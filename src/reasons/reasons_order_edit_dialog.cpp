@@ -42,7 +42,7 @@ DialogTemplate reasonsOrderEditDialogTemplate() {
             "Reasons Order Edit",
             {
                 {kGroupList, ControlKind::ListBox, "Reasons\nGroup"},
-                {1083, ControlKind::GroupBox, ""},
+                {1083, ControlKind::GroupBox, "", kStyleNone, 0, 0, "order-frame"},
                 {kOrderList, ControlKind::ListBox, "Reasons Order"},
                 {kMoveUp, ControlKind::Button, "Move Up"},
                 {kMoveDown, ControlKind::Button, "Move Down"},
