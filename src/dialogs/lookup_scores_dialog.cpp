@@ -15,7 +15,8 @@ DialogTemplate lookupScoresDialogTemplate() {
         "Lookup/Edit Individual Scores",
         {
             {kNumberBox, ControlKind::Edit, "Contestant Number", kStyleDigitsOnly},
-            {kPlacingBox, ControlKind::Edit, "Score (A-X) (Z=zero)", kStyleUppercase},
+            {kPlacingBox, ControlKind::Edit, "Score (A-X) (Z=zero)", kStyleUppercase, 0, 0,
+             "placing"},
             {kReasonsBox, ControlKind::Edit, "Reasons Score", kStyleDigitsOnly | kStyleDisabled},
             {kQuestionsBox, ControlKind::Edit, "Questions Score",
              kStyleDigitsOnly | kStyleDisabled},
