@@ -71,7 +71,7 @@ struct ControlTemplate {
     size_t maxLength = 0;  // edit: most characters that can be typed; 0 without limit
     // The name scripts and tests may call the control by ("delete-member"); empty: the label's,
     // see controlName.
-    std::string name;
+    std::string name = {};
 };
 
 // A control's name: its own, or else its label in lower case with every run of other

@@ -197,6 +197,22 @@ void clearAllTeams(ContestDocument& doc) {
     recomputeNumbering(doc);
 }
 
+std::optional<RosterRefusal> renameContestant(ContestDocument& doc, int32_t number,
+                                              std::string_view typedName) {
+    const std::string name = fileText(typedName);
+    if (name.empty())
+        return RosterRefusal{"The name cannot be empty.", "Error"};
+    const auto it = doc.contestants.find(number);
+    if (it != doc.contestants.end())
+        it->second.name = name;
+    return std::nullopt;
+}
+
+void removeContestant(ContestDocument& doc, int32_t number) {
+    removeFromReasonsOrder(doc, number);
+    doc.contestants.erase(number);
+}
+
 void discardMembers(ContestDocument& doc, const std::vector<int32_t>& numbers) {
     // Their score entries stay, as they do for every removed contestant.
     takeOutOfReasonsOrder(doc, numbers);

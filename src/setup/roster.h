@@ -71,6 +71,14 @@ void removeTeam(ContestDocument& doc, const std::string& name);
 // Clear All Teams: every team and contestant goes.
 void clearAllTeams(ContestDocument& doc);
 
+// Edit Contestants' Update: a contestant's new name (as the file holds it), refused when empty.
+std::optional<RosterRefusal> renameContestant(ContestDocument& doc, int32_t number,
+                                              std::string_view typedName);
+
+// Edit Contestants' Delete: the contestant goes and leaves the reasons order; a team slot keeps
+// the number and reads it as vacant, and the scores stay.
+void removeContestant(ContestDocument& doc, int32_t number);
+
 // The members added for a team that was never added, taken away again.
 void discardMembers(ContestDocument& doc, const std::vector<int32_t>& numbers);
 

@@ -181,3 +181,37 @@ TEST(Roster, TeamsAddRenameRemoveAndClear) {
 
 }  // namespace
 }  // namespace scoralis
+
+namespace scoralis {
+namespace {
+
+TEST(Roster, ContestantsRenamedAndRemovedAsEditContestantsDoes) {
+    ContestDocument doc = rosterContest();
+    storeScore(doc, 102, 0).reasonsScore = 40;
+    const struct {
+        const char* typed;
+        std::optional<RosterRefusal> refusal;
+        const char* stored;
+    } cases[] = {
+        {"", RosterRefusal{"The name cannot be empty.", "Error"}, "Bo"},
+        {"\r\n", std::nullopt, "  "},  // line breaks become blanks: a name of blanks is a name
+        {"Bo\tBrown", std::nullopt, "Bo Brown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        doc.contestants[102].name = "Bo";
+        EXPECT_EQ(renameContestant(doc, 102, c.typed), c.refusal);
+        EXPECT_EQ(doc.contestants[102].name, c.stored);
+    }
+    EXPECT_FALSE(renameContestant(doc, 999, "Nobody"));  // no such contestant: nothing changes
+    EXPECT_FALSE(doc.contestants.contains(999));
+
+    removeContestant(doc, 102);
+    EXPECT_FALSE(doc.contestants.contains(102));
+    EXPECT_FALSE(reasonsPlaceOf(doc.reasonsOrder, 102).placed());
+    EXPECT_EQ(scoreOf(doc, 102, 0).reasonsScore, 40);
+    EXPECT_EQ(doc.teams["Oaks"].members, (std::vector<int32_t>{101, 102, 103}));
+}
+
+}  // namespace
+}  // namespace scoralis
