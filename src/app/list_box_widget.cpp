@@ -93,7 +93,10 @@ void ListBoxWidget::mousePressEvent(QMouseEvent* event) {
         const QPersistentModelIndex line = indexAt(event->position().toPoint());
         const bool wasSelected = line.isValid() && selectionModel()->isSelected(line);
         QListWidget::mousePressEvent(event);
-        if (wasSelected && !selectionMoved && line.isValid() &&
+        // With Ctrl held the click takes the line's selection away (on release), so it is no
+        // click on the chosen line.
+        const bool clearing = (event->modifiers() & Qt::ControlModifier) != 0;
+        if (wasSelected && !selectionMoved && !clearing && line.isValid() &&
             selectionModel()->isSelected(line) &&
             selectionMode() == QAbstractItemView::SingleSelection && onClickedSelected)
             onClickedSelected();

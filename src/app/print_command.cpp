@@ -5,8 +5,8 @@
 
 #include "app/qt_text.h"
 #include "app/report_printer.h"
-#include "platform/report_invocation.h"
 #include "platform/unattended_services.h"
+#include "reports/report_invocation.h"
 
 namespace scoralis {
 

@@ -5,8 +5,8 @@
 #include <QListView>
 
 #include "app/qt_text.h"
-#include "file/unsaved_changes.h"
-#include "versions/previous_versions.h"
+#include "file/previous_versions.h"
+#include "platform/unsaved_changes.h"
 #include "versions/restore_version.h"
 
 namespace scoralis {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/session.h"
-#include "versions/previous_versions.h"
+#include "file/previous_versions.h"
 
 class QWidget;
 

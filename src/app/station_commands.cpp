@@ -7,8 +7,8 @@
 #include "app/station_preview_dialog.h"
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
+#include "platform/session_file.h"
 #include "stations/score_import.h"
-#include "stations/setup_difference.h"
 #include "stations/station_merge.h"
 #include "stations/station_preview_text.h"
 
@@ -117,28 +117,36 @@ bool mergeStationsCommand(QWidget* owner, Session& session) {
     for (const std::string& shown : shownFileNames(paths))
         names.push_back(toCodePage(fromPath(shown)));
 
-    // The contest open in the window is the base; each station is read on its own.
+    // The contest open in the window is the base; each station is read on its own. A row per
+    // station refused, in the order chosen: unreadable, or its setup differs.
     std::vector<ContestDocument> stations(paths.size());
     std::vector<MergeFile> files = {{"this contest", &session.document}};
-    std::vector<PreviewRow> refused;
+    std::vector<std::optional<PreviewRow>> refusedOf(paths.size());
+    std::vector<size_t> pathOfFile = {0};
     for (size_t i = 0; i < paths.size(); ++i) {
         const auto bytes = readWholeFile(paths[i]);
         const auto failure = bytes ? parseContest(*bytes, stations[i])
                                    : std::optional<ReadFailure>({"cannot be read", ""});
         if (failure) {
-            refused.push_back(mergeRefusedRow(names[i + 1], failure->text));
+            refusedOf[i] = mergeRefusedRow(names[i + 1], failure->text);
             continue;
         }
-        if (const auto difference =
-                firstSetupDifference(session.document, stations[i], SetupWording::Words))
-            refused.push_back(mergeRefusedRow(names[i + 1], *difference));
         files.push_back({names[i + 1], &stations[i]});
+        pathOfFile.push_back(i);
     }
+    for (const SetupRefusal& refusal : setupRefusals(files, SetupWording::Words)) {
+        const size_t i = pathOfFile[refusal.file];
+        refusedOf[i] = mergeRefusedRow(names[i + 1], refusal.reason);
+    }
+    std::vector<PreviewRow> refused;
+    for (const auto& row : refusedOf)
+        if (row)
+            refused.push_back(*row);
     QStringList choices = {"None"};
     for (const std::string& name : names)
         choices << fromCodePage(name);
 
-    MergePlan plan;
+    StationMerge merge;
     StationPreviewDialog dialog(
         owner, kMergeTitle, headersOf(kMergePreviewHeaders), "&Preferred file:", choices,
         [&](int choice) {
@@ -151,16 +159,16 @@ bool mergeStationsCommand(QWidget* owner, Session& session) {
             std::optional<size_t> preferred;
             if (choice > 0)
                 preferred = static_cast<size_t>(choice - 1);
-            plan = planMerge(files, preferred);
-            preview.counts = fromCodePage(mergePreviewCounts(files.size() - 1, plan));
-            preview.rows = rowsOf(mergePreviewRows(files, names, plan, preferred));
-            preview.applicable = plan.accepted();
+            merge = planStationMerge(files, preferred, SetupWording::Words);
+            preview.counts = fromCodePage(mergePreviewCounts(files.size() - 1, merge.plan));
+            preview.rows = rowsOf(mergePreviewRows(files, names, merge.plan, preferred));
+            preview.applicable = merge.accepted();
             return preview;
         });
-    if (dialog.exec() != QDialog::Accepted || !refused.empty() || !plan.accepted())
+    if (dialog.exec() != QDialog::Accepted || !refused.empty() ||
+        !applyStationMerge(session.document, merge))
         return false;
-    applyScoreChanges(session.document, plan.changes);
-    saveAndTell(session, mergeDoneSummary(files.size() - 1, plan));
+    saveAndTell(session, mergeDoneSummary(files.size() - 1, merge.plan));
     return true;
 }
 

@@ -2,16 +2,12 @@
 // Score > Import Scores From File... and File > Merge Station Files...: choose the file(s), show
 // what would happen, and store and save only on Apply.
 
+#include "platform/menu_commands.h"
 #include "platform/session.h"
 
 class QWidget;
 
 namespace scoralis {
-
-namespace command {
-constexpr int kImportScores = 32900;
-constexpr int kMergeStations = 32901;
-}  // namespace command
 
 // Both return true when the contest was changed and saved.
 bool importScoresCommand(QWidget* owner, Session& session);

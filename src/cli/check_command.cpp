@@ -6,6 +6,7 @@
 #include "file/contest_writer.h"
 #include "locking/contest_guard.h"
 #include "model/placing.h"
+#include "platform/session_file.h"
 
 namespace scoralis::cli {
 

@@ -7,8 +7,8 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "platform/huge_page_heap.h"
-#include "platform/report_invocation.h"
 #include "reports/report_catalog.h"
+#include "reports/report_invocation.h"
 #include "version.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "cli/commands.h"
 #include "cli/report_subcommands.h"
 #include "platform/print_layout.h"
-#include "platform/report_invocation.h"
+#include "reports/report_invocation.h"
 
 namespace scoralis::cli {
 

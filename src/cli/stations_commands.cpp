@@ -11,9 +11,9 @@
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
 #include "locking/contest_guard.h"
+#include "platform/session_file.h"
 #include "platform/terminal_text.h"
 #include "stations/score_import.h"
-#include "stations/setup_difference.h"
 #include "stations/station_merge.h"
 
 namespace scoralis::cli {
@@ -98,17 +98,14 @@ int merge(const std::vector<std::string>& paths, const std::string& out,
             return 1;
         files.push_back({path, &sessions.back()->document});
     }
-    bool refused = false;
-    for (size_t f = 1; f < files.size(); ++f)
-        if (const auto difference = firstSetupDifference(*files[0].document, *files[f].document)) {
-            std::fprintf(stderr, "%s: %s\n", visibleControls(paths[f]).c_str(),
-                         visibleControls(*difference).c_str());
-            refused = true;
-        }
-    if (refused)
+    const StationMerge merge = planStationMerge(files, preferred);
+    for (const SetupRefusal& refusal : merge.refused)
+        std::fprintf(stderr, "%s: %s\n", visibleControls(paths[refusal.file]).c_str(),
+                     visibleControls(refusal.reason).c_str());
+    if (!merge.refused.empty())
         return 1;
 
-    const MergePlan plan = planMerge(files, preferred);
+    const MergePlan& plan = merge.plan;
     for (const MergeConflict& conflict : plan.conflicts) {
         std::string line = "conflict: " + conflictText(files, conflict);
         if (conflict.resolved)
@@ -123,7 +120,7 @@ int merge(const std::vector<std::string>& paths, const std::string& out,
         return 1;
     }
     CliSession& base = *sessions[0];
-    applyScoreChanges(base.document, plan.changes);
+    applyStationMerge(base.document, merge);
     base.currentPath = out;
     base.session.guard = &guard;
     if (!saveContest(base.session, false))

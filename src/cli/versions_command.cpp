@@ -3,9 +3,9 @@
 #include "cli/cli_session.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "file/previous_versions.h"
 #include "locking/contest_guard.h"
 #include "reports/report_catalog.h"
-#include "versions/previous_versions.h"
 #include "versions/restore_version.h"
 
 namespace scoralis::cli {

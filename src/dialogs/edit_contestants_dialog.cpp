@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 #include <vector>
 
 #include "file/contest_writer.h"
 #include "file/file_text.h"
-#include "reasons/reasons_order.h"
+#include "platform/session_file.h"
+#include "setup/roster.h"
 
 namespace scoralis {
 
@@ -19,7 +21,7 @@ DialogTemplate editContestantsDialogTemplate() {
                 {kNumber, ControlKind::Edit, "Number", kStyleReadOnly},
                 {kName, ControlKind::Edit, "Contestant Name"},
                 {kGroup, ControlKind::Edit, "Group", kStyleReadOnly | kStyleUppercase},
-                {kList, ControlKind::ListBox, "", kStyleSorted},
+                {kList, ControlKind::ListBox, "", kStyleSorted, 0, 0, "contestant-list"},
                 {kUpdate, ControlKind::Button, "Update", kStyleDefault},
                 {kDelete, ControlKind::Button, "Delete"},
                 {kDone, ControlKind::Button, "Done"},
@@ -45,14 +47,18 @@ std::optional<int32_t> contestantNumberOfLine(const std::string& line) {
 void EditContestantsDialog::opened(DialogHost& host) {
     // Sorted once here and added in order, so a large contest does not pay for an insertion per
     // line; equal lines keep ascending number order, as adding them one by one would.
-    std::vector<std::string> lines;
+    std::vector<std::pair<std::string, int32_t>> lines;
     for (const auto& [number, contestant] : session_.document.contestants)
         if (!contestant.name.empty())
-            lines.push_back(contestantListLine(contestant));
-    std::stable_sort(lines.begin(), lines.end(), listLess);
+            lines.emplace_back(contestantListLine(contestant), number);
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto& a, const auto& b) { return listLess(a.first, b.first); });
     host.listClear(kList);
-    for (const auto& line : lines)
+    listed_.clear();
+    for (const auto& [line, number] : lines) {
         host.listAdd(kList, line);
+        listed_.push_back(number);
+    }
 }
 
 void EditContestantsDialog::command(DialogHost& host, int id) {
@@ -66,9 +72,9 @@ void EditContestantsDialog::command(DialogHost& host, int id) {
 
 std::optional<int32_t> EditContestantsDialog::selectedNumber(const DialogHost& host) const {
     const int selected = host.listSelected(kList);
-    if (selected < 0)
+    if (selected < 0 || static_cast<size_t>(selected) >= listed_.size())
         return std::nullopt;
-    return contestantNumberOfLine(host.listText(kList, selected));
+    return listed_[static_cast<size_t>(selected)];
 }
 
 void EditContestantsDialog::selectionChanged(DialogHost& host, int id) {
@@ -98,22 +104,25 @@ void EditContestantsDialog::update(DialogHost& host) {
         host.message("No Contestant Selected to Update.", "Warning");
         return;
     }
-    const std::string name = fileText(host.text(kName));
-    if (name.empty()) {
-        host.message("The name cannot be empty.", "Error");
+    // The line's own number: the Number field shows the same one and cannot be typed into.
+    const auto number = selectedNumber(host);
+    if (!number)
+        return;
+    const bool exists = session_.document.contestants.contains(*number);
+    const auto refusal = renameContestant(session_.document, *number, host.text(kName));
+    if (refusal) {
+        host.message(refusal->message, refusal->caption);
         emptyBoxes(host);
         host.listSelect(kList, -1);
         return;
     }
-    // The line's own number: the Number field shows the same one and cannot be typed into.
-    const auto number = selectedNumber(host);
-    const auto it =
-        number ? session_.document.contestants.find(*number) : session_.document.contestants.end();
-    if (it == session_.document.contestants.end())
+    if (!exists)
         return;
-    it->second.name = name;
     host.listDelete(kList, selected);
-    host.listAdd(kList, contestantListLine(it->second));
+    listed_.erase(listed_.begin() + selected);
+    const int at = host.listAdd(kList, contestantListLine(session_.document.contestants[*number]));
+    listed_.insert(listed_.begin() + std::clamp<int>(at, 0, static_cast<int>(listed_.size())),
+                   *number);
     host.listSelect(kList, -1);
     emptyBoxes(host);
 }
@@ -124,12 +133,11 @@ void EditContestantsDialog::remove(DialogHost& host) {
         host.message("No Contestant Selected to Delete.", "Warning");
         return;
     }
-    if (const auto number = selectedNumber(host)) {
-        // Team slots keep the number and read it as vacant; its scores stay.
-        removeFromReasonsOrder(session_.document, *number);
-        session_.document.contestants.erase(*number);
-    }
+    if (const auto number = selectedNumber(host))
+        removeContestant(session_.document, *number);
     host.listDelete(kList, selected);
+    if (static_cast<size_t>(selected) < listed_.size())
+        listed_.erase(listed_.begin() + selected);
     emptyBoxes(host);
 }
 

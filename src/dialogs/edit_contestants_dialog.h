@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/dialog_host.h"
 #include "platform/dialog_template.h"
@@ -46,6 +47,7 @@ class EditContestantsDialog : public Dialog {
     void done(DialogHost& host);
     void emptyBoxes(DialogHost& host);
     std::optional<int32_t> selectedNumber(const DialogHost& host) const;
+    std::vector<int32_t> listed_;  // the contestant of each line of the list, kept beside it
 
     Session& session_;
 };

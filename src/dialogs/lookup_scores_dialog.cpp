@@ -1,6 +1,5 @@
 #include "dialogs/lookup_scores_dialog.h"
 
-#include <limits>
 #include <string>
 
 #include "dialogs/score_entry_helpers.h"
@@ -10,27 +9,14 @@ namespace scoralis {
 using namespace score_controls;
 using namespace lookup_scores;
 
-namespace {
-
-// A box read as a score: nothing when it is empty, -1 when it holds no number of 0 to 50.
-std::optional<int32_t> scoreInBox(const DialogHost& host, int id) {
-    if (host.text(id).empty())
-        return std::nullopt;
-    const auto value = host.number(id);
-    if (!value || *value > 50)
-        return -1;
-    return static_cast<int32_t>(*value);
-}
-
-}  // namespace
-
 DialogTemplate lookupScoresDialogTemplate() {
     return {
         149,
         "Lookup/Edit Individual Scores",
         {
             {kNumberBox, ControlKind::Edit, "Contestant Number", kStyleDigitsOnly},
-            {kPlacingBox, ControlKind::Edit, "Score (A-X) (Z=zero)", kStyleUppercase},
+            {kPlacingBox, ControlKind::Edit, "Score (A-X) (Z=zero)", kStyleUppercase, 0, 0,
+             "placing"},
             {kReasonsBox, ControlKind::Edit, "Reasons Score", kStyleDigitsOnly | kStyleDisabled},
             {kQuestionsBox, ControlKind::Edit, "Questions Score",
              kStyleDigitsOnly | kStyleDisabled},
@@ -39,11 +25,11 @@ DialogTemplate lookupScoresDialogTemplate() {
             {kLookup, ControlKind::Button, "Lookup"},
             {kDone, ControlKind::Button, "Done"},
             {kLastFrame, ControlKind::GroupBox, "Last Score Entered or Lookup Score"},
-            {kLastNumber, ControlKind::Edit, "#", kStyleReadOnly},
+            {kLastNumber, ControlKind::Edit, "#", kStyleReadOnly, 0, 0, "last-number"},
             {kLastInput, ControlKind::Edit, "Input", kStyleReadOnly},
             {kLastOfficial, ControlKind::Edit, "Official", kStyleReadOnly},
             {kLastCuts, ControlKind::Edit, "Cuts", kStyleReadOnly},
-            {kLastScore, ControlKind::Edit, "Score", kStyleReadOnly},
+            {kLastScore, ControlKind::Edit, "Score", kStyleReadOnly, 0, 0, "last-score"},
             {kLastReasons, ControlKind::Edit, "Reasons", kStyleReadOnly},
             {kLastQuestions, ControlKind::Edit, "Questions", kStyleReadOnly},
         }};
@@ -65,11 +51,8 @@ std::optional<int32_t> LookupScoresDialog::chosenClass(const DialogHost& host) c
 }
 
 std::optional<int32_t> LookupScoresDialog::contestantInBox(const DialogHost& host) const {
-    const auto value = host.number(kNumberBox);
-    if (!value || *value > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
-        return std::nullopt;
-    const auto number = static_cast<int32_t>(*value);
-    if (!session_.document.contestants.contains(number))
+    const auto number = typedContestant(host.text(kNumberBox));
+    if (!number || !session_.document.contestants.contains(*number))
         return std::nullopt;
     return number;
 }
@@ -101,61 +84,46 @@ void LookupScoresDialog::command(DialogHost& host, int id) {
         done(host);
 }
 
-void LookupScoresDialog::show(DialogHost& host, int32_t number, int32_t classIndex) const {
-    const ContestDocument& doc = session_.document;
-    const ContestClass& cls = doc.classes[static_cast<size_t>(classIndex)];
-    const ScoreEntry& entry = scoreOf(doc, number, classIndex);
-    showPlacingRow(host, doc, number, classIndex);
-    host.setText(kLastReasons, cls.hasReasons ? std::to_string(entry.reasonsScore) : "---");
-    host.setText(kLastQuestions, cls.hasQuestions ? std::to_string(entry.questionsScore) : "---");
+void LookupScoresDialog::show(DialogHost& host, const ShownScore& shown) const {
+    showPlacingRow(host, shown);
+    host.setText(kLastReasons, shown.classHasReasons ? std::to_string(shown.reasons) : "---");
+    host.setText(kLastQuestions, shown.classHasQuestions ? std::to_string(shown.questions) : "---");
 }
 
 void LookupScoresDialog::score(DialogHost& host) {
-    const auto reasons = scoreInBox(host, kReasonsBox);
-    if (reasons == -1) {
-        host.message("Error:  Reasons score must be between 0 and 50.", "Warning");
-        host.setText(kReasonsBox, "");
+    const std::string placing = host.text(kPlacingBox);
+    const std::string reasons = host.text(kReasonsBox);
+    const std::string questions = host.text(kQuestionsBox);
+    const ScoresOutcome outcome = enterScores(session_.document, chosenClass(host).value_or(-1),
+                                              host.text(kNumberBox), {placing, reasons, questions});
+    if (outcome.refusal) {
+        showRefusal(host, *outcome.refusal);
+        switch (outcome.box) {
+            case RefusedBox::Reasons:
+                host.setText(kReasonsBox, "");
+                break;
+            case RefusedBox::Questions:
+                host.setText(kQuestionsBox, "");
+                break;
+            case RefusedBox::Placing:
+                host.setText(kPlacingBox, "");
+                host.setText(kReasonsBox, "");
+                break;
+            case RefusedBox::Number:
+                // No number at all leaves the boxes; a number of nobody empties them.
+                if (!host.text(kNumberBox).empty()) {
+                    for (int box : {kNumberBox, kPlacingBox, kReasonsBox, kQuestionsBox})
+                        host.setText(box, "");
+                    host.focus(kNumberBox);
+                }
+                break;
+            case RefusedBox::Class:
+            case RefusedBox::None:
+                break;
+        }
         return;
     }
-    const auto questions = scoreInBox(host, kQuestionsBox);
-    if (questions == -1) {
-        host.message("Error:  Questions score must be between 0 and 50.", "Warning");
-        host.setText(kQuestionsBox, "");
-        return;
-    }
-    const std::string letter = host.text(kPlacingBox);
-    if (const auto error = placingBoxError(letter)) {
-        host.message(*error, "Warning");
-        host.setText(kPlacingBox, "");
-        host.setText(kReasonsBox, "");
-        return;
-    }
-    const auto classIndex = chosenClass(host);
-    if (!classIndex) {
-        host.message("Error:  no class selected.", "Warning");
-        return;
-    }
-    if (host.text(kNumberBox).empty()) {
-        host.message("Error:  no member number entered.", "Warning");
-        return;
-    }
-    const auto number = contestantInBox(host);
-    if (!number) {
-        host.message("Error:  Contestant Number doesn't exist.", "Warning");
-        for (int box : {kNumberBox, kPlacingBox, kReasonsBox, kQuestionsBox})
-            host.setText(box, "");
-        host.focus(kNumberBox);
-        return;
-    }
-
-    ContestDocument& doc = session_.document;
-    if (!letter.empty())
-        storePlacing(doc, *number, *classIndex, letter[0]);
-    if (reasons)
-        storeScore(doc, *number, *classIndex).reasonsScore = *reasons;
-    if (questions)
-        storeScore(doc, *number, *classIndex).questionsScore = *questions;
-    show(host, *number, *classIndex);
+    show(host, outcome.shown);
     for (int box : {kNumberBox, kPlacingBox, kReasonsBox, kQuestionsBox})
         host.setText(box, "");
     host.focus(kNumberBox);
@@ -176,7 +144,7 @@ void LookupScoresDialog::lookup(DialogHost& host) {
         host.message("Error:  A class must be selected.", "Warning");
         return;
     }
-    show(host, *number, *classIndex);
+    show(host, shownScore(session_.document, *number, *classIndex));
     host.focus(kNumberBox);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/score_entry.h"
 #include "platform/dialog_host.h"
 #include "platform/dialog_template.h"
 #include "platform/session.h"
@@ -34,7 +35,7 @@ class LookupScoresDialog : public Dialog {
     std::optional<int32_t> contestantInBox(const DialogHost& host) const;
     void score(DialogHost& host);
     void lookup(DialogHost& host);
-    void show(DialogHost& host, int32_t number, int32_t classIndex) const;
+    void show(DialogHost& host, const ShownScore& shown) const;
     void done(DialogHost& host);
 
     Session& session_;

@@ -14,11 +14,12 @@ DialogTemplate questionsByGroupDialogTemplate() {
                 {kClassList, ControlKind::ListBox, "Class"},
                 {kGroupList, ControlKind::ListBox, "Group"},
                 {kNumber, ControlKind::Edit, "Contestant Number", kStyleReadOnly},
-                {kQuestionsBox, ControlKind::Edit, "Questions Score (0-50)", kStyleDigitsOnly},
+                {kQuestionsBox, ControlKind::Edit, "Questions Score (0-50)", kStyleDigitsOnly, 0, 0,
+                 "questions-score"},
                 {kScore, ControlKind::Button, "Score", kStyleDefault},
                 {kDone, ControlKind::Button, "Done"},
                 {kLastFrame, ControlKind::GroupBox, "Last Score Entered"},
-                {kLastNumber, ControlKind::Edit, "#", kStyleReadOnly},
+                {kLastNumber, ControlKind::Edit, "#", kStyleReadOnly, 0, 0, "last-number"},
                 {kLastQuestions, ControlKind::Edit, "Questions", kStyleReadOnly},
             }};
 }

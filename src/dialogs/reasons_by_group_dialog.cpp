@@ -33,7 +33,7 @@ DialogTemplate reasonsByGroupDialogTemplate() {
                 {kScore, ControlKind::Button, "Score", kStyleDefault},
                 {kDone, ControlKind::Button, "Done"},
                 {kLastFrame, ControlKind::GroupBox, "Last Score Entered"},
-                {kLastNumber, ControlKind::Edit, "#", kStyleReadOnly},
+                {kLastNumber, ControlKind::Edit, "#", kStyleReadOnly, 0, 0, "last-number"},
                 {kLastReasons, ControlKind::Edit, "Reasons", kStyleReadOnly},
             }};
 }

@@ -157,31 +157,31 @@ bool ScoreByGroupDialog::reenter(DialogHost& host) const {
            MessageAnswer::Yes;
 }
 
-bool ScoreByGroupDialog::checkScoreBox(DialogHost& host) const {
-    const int box = scoreBox();
-    const std::string text = host.text(box);
-    std::optional<std::string> error;
-    const char* caption = "Error";
-    if (kind_ == GroupScoreKind::Placings) {
-        error = placingBoxError(text);
-        caption = "Warning";
-    } else if (!text.empty()) {
-        const auto value = host.number(box);
-        if (!value || *value > 50)
-            error = kind_ == GroupScoreKind::Questions ? "Questions Score must be between 0 and 50."
-                                                       : "Reasons Score must be between 0 and 50.";
+ScoreValue ScoreByGroupDialog::scoreValue() const {
+    switch (kind_) {
+        case GroupScoreKind::Placings:
+            return ScoreValue::Placing;
+        case GroupScoreKind::Questions:
+            return ScoreValue::Questions;
+        case GroupScoreKind::Reasons:
+            return ScoreValue::Reasons;
     }
-    if (!error)
-        return true;
-    host.message(*error, caption);
+    return ScoreValue::Placing;
+}
+
+void ScoreByGroupDialog::refuseScoreBox(DialogHost& host, const ScoreRefusal& refusal) const {
+    const int box = scoreBox();
+    showRefusal(host, refusal);
     host.setText(box, "");
     host.focus(box);
-    return false;
 }
 
 void ScoreByGroupDialog::score(DialogHost& host) {
-    if (!currentClass_) {
-        host.message("You must select a class before entering a score.", "Error");
+    ContestDocument& doc = session_.document;
+    const ScoreValue kind = scoreValue();
+    if (const auto refusal =
+            checkClass(doc, kind, currentClass_.value_or(-1), EntryFlow::ByGroup)) {
+        showRefusal(host, *refusal);
         return;
     }
     if (!currentGroup_) {
@@ -191,9 +191,12 @@ void ScoreByGroupDialog::score(DialogHost& host) {
                      "Error");
         return;
     }
-    if (!checkScoreBox(host))
-        return;
     const int box = scoreBox();
+    const std::string typed = host.text(box);
+    if (const auto refusal = checkTypedValue(kind, typed, EntryFlow::ByGroup)) {
+        refuseScoreBox(host, *refusal);
+        return;
+    }
     if (!currentContestant_) {
         host.setText(box, "");
         host.message(kind_ == GroupScoreKind::Reasons ? "Error:  no member number entered."
@@ -202,43 +205,31 @@ void ScoreByGroupDialog::score(DialogHost& host) {
         host.focus(box);
         return;
     }
-    store(host, *currentContestant_);
-    showLast(host, *currentContestant_);
+    const EntryOutcome outcome =
+        enterScore(doc, kind, *currentClass_, *currentContestant_, typed, EntryFlow::ByGroup);
+    if (outcome.refusal) {
+        refuseScoreBox(host, *outcome.refusal);
+        return;
+    }
+    // A passed-over box stores nothing but still shows what the contestant has.
+    showLast(host,
+             outcome.stored ? outcome.shown : shownScore(doc, *currentContestant_, *currentClass_));
     host.setText(box, "");
     // Whether Enter or a click on Score got here, the next score is typed into the same box.
     host.focus(box);
     advance(host);
 }
 
-void ScoreByGroupDialog::store(DialogHost& host, int32_t number) const {
-    const std::string text = host.text(scoreBox());
-    if (text.empty())
-        return;  // passed over: keeps what it had
-    ContestDocument& doc = session_.document;
+void ScoreByGroupDialog::showLast(DialogHost& host, const ShownScore& shown) const {
     if (kind_ == GroupScoreKind::Placings) {
-        storePlacing(doc, number, *currentClass_, text[0]);
+        showPlacingRow(host, shown);
         return;
     }
-    const auto value = static_cast<int32_t>(host.number(scoreBox()).value_or(0));
-    ScoreEntry& entry = storeScore(doc, number, *currentClass_);
+    host.setNumber(kLastNumber, shown.number);
     if (kind_ == GroupScoreKind::Questions)
-        entry.questionsScore = value;
+        host.setNumber(kLastQuestions, shown.questions);
     else
-        entry.reasonsScore = value;
-}
-
-void ScoreByGroupDialog::showLast(DialogHost& host, int32_t number) const {
-    const ContestDocument& doc = session_.document;
-    if (kind_ == GroupScoreKind::Placings) {
-        showPlacingRow(host, doc, number, *currentClass_);
-        return;
-    }
-    const ScoreEntry& entry = scoreOf(doc, number, *currentClass_);
-    host.setNumber(kLastNumber, number);
-    if (kind_ == GroupScoreKind::Questions)
-        host.setNumber(kLastQuestions, entry.questionsScore);
-    else
-        host.setNumber(kLastReasons, entry.reasonsScore);
+        host.setNumber(kLastReasons, shown.reasons);
 }
 
 void ScoreByGroupDialog::advance(DialogHost& host) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/group_walk.h"
+#include "model/score_entry.h"
 #include "platform/dialog_host.h"
 #include "platform/dialog_template.h"
 #include "platform/session.h"
@@ -42,9 +43,9 @@ class ScoreByGroupDialog : public Dialog {
     void choose(DialogHost& host);
     bool reenter(DialogHost& host) const;
     void score(DialogHost& host);
-    bool checkScoreBox(DialogHost& host) const;
-    void store(DialogHost& host, int32_t number) const;
-    void showLast(DialogHost& host, int32_t number) const;
+    ScoreValue scoreValue() const;
+    void refuseScoreBox(DialogHost& host, const ScoreRefusal& refusal) const;
+    void showLast(DialogHost& host, const ShownScore& shown) const;
     void advance(DialogHost& host);
     void clearChoices(DialogHost& host);
     void done(DialogHost& host, bool save);

@@ -6,6 +6,7 @@
 #include "dialogs/placings_by_group_dialog.h"
 #include "dialogs/questions_by_group_dialog.h"
 #include "dialogs/reasons_by_group_dialog.h"
+#include "platform/menu_commands.h"
 
 namespace scoralis {
 
@@ -23,15 +24,15 @@ DialogCommand scoreEntryCommand(std::string name, int commandId, DialogTemplate 
 }  // namespace
 
 void addScoreEntryDialogs(DialogCatalog& catalog) {
-    catalog.add(scoreEntryCommand<EditContestantsDialog>("edit-contestants", 32856,
-                                                         editContestantsDialogTemplate));
-    catalog.add(scoreEntryCommand<PlacingsByGroupDialog>("input-placings", 32822,
-                                                         placingsByGroupDialogTemplate));
-    catalog.add(scoreEntryCommand<QuestionsByGroupDialog>("input-questions", 32826,
-                                                          questionsByGroupDialogTemplate));
-    catalog.add({"input-reasons", 32823, runInputReasonsScores});
-    catalog.add(
-        scoreEntryCommand<LookupScoresDialog>("lookup-scores", 32791, lookupScoresDialogTemplate));
+    catalog.add(scoreEntryCommand<EditContestantsDialog>(
+        "edit-contestants", command::kEditContestants, editContestantsDialogTemplate));
+    catalog.add(scoreEntryCommand<PlacingsByGroupDialog>(
+        "input-placings", command::kInputScoresByGroup, placingsByGroupDialogTemplate));
+    catalog.add(scoreEntryCommand<QuestionsByGroupDialog>(
+        "input-questions", command::kInputQuestionsScores, questionsByGroupDialogTemplate));
+    catalog.add({"input-reasons", command::kInputReasonsScores, runInputReasonsScores});
+    catalog.add(scoreEntryCommand<LookupScoresDialog>("lookup-scores", command::kLookupScores,
+                                                      lookupScoresDialogTemplate));
 }
 
 }  // namespace scoralis

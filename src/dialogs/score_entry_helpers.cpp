@@ -4,6 +4,7 @@
 
 #include "file/contest_writer.h"
 #include "platform/dialog_host.h"
+#include "platform/session_file.h"
 
 namespace scoralis {
 
@@ -23,16 +24,17 @@ std::string letterText(char letter) {
 
 }  // namespace
 
-void showPlacingRow(DialogHost& host, const ContestDocument& doc, int32_t number,
-                    int32_t classIndex) {
+void showPlacingRow(DialogHost& host, const ShownScore& shown) {
     using namespace score_controls;
-    const ContestClass& cls = doc.classes[static_cast<size_t>(classIndex)];
-    const ScoreEntry& entry = scoreOf(doc, number, classIndex);
-    host.setNumber(kLastNumber, number);
-    host.setText(kLastInput, letterText(entry.placingLetter));
-    host.setText(kLastOfficial, letterText(cls.officialPlacing));
-    host.setText(kLastCuts, cutsText(cls.cuts));
-    host.setNumber(kLastScore, entry.placingScore);
+    host.setNumber(kLastNumber, shown.number);
+    host.setText(kLastInput, letterText(shown.inputLetter));
+    host.setText(kLastOfficial, letterText(shown.officialLetter));
+    host.setText(kLastCuts, shown.cuts);
+    host.setNumber(kLastScore, shown.placingScore);
+}
+
+void showRefusal(DialogHost& host, const ScoreRefusal& refusal) {
+    host.message(refusal.message, refusal.caption);
 }
 
 void saveIfContestHasFile(Session& session) {

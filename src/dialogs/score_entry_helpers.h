@@ -35,10 +35,11 @@ std::string classListLine(const ContestDocument& doc, int32_t classIndex);
 
 class DialogHost;
 
-// Fills "#", "Input", "Official", "Cuts" and "Score" with the stored placing of the contestant in
-// the class.
-void showPlacingRow(DialogHost& host, const ContestDocument& doc, int32_t number,
-                    int32_t classIndex);
+// Fills "#", "Input", "Official", "Cuts" and "Score" with the placing the core shows.
+void showPlacingRow(DialogHost& host, const ShownScore& shown);
+
+// A refusal of the core in the dialog's message box.
+void showRefusal(DialogHost& host, const ScoreRefusal& refusal);
 
 // A score-entry dialog saves on closing only when the contest already has a file: keying scores
 // must never be held up by a file chooser. Failures are reported by the save itself.

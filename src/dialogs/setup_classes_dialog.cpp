@@ -7,6 +7,7 @@
 #include "file/contest_writer.h"
 #include "file/file_text.h"
 #include "platform/dialog_runner.h"
+#include "platform/session_file.h"
 
 namespace scoralis {
 
@@ -33,17 +34,18 @@ const DialogTemplate& setupClassesTemplate() {
             {kClassName, ControlKind::Edit, "Class Name"},
             {kReasons, ControlKind::CheckBox, "Reasons"},
             {kQuestions, ControlKind::CheckBox, "Questions"},
-            {kOfficial, ControlKind::Edit, "Official Score (A-X)", kStyleUppercase},
-            {kOrder, ControlKind::Label, ""},
-            {kCut1, ControlKind::Edit, "Cuts", kStyleDigitsOnly},
-            {kCut2, ControlKind::Edit, "", kStyleDigitsOnly},
-            {kCut3, ControlKind::Edit, "", kStyleDigitsOnly},
+            {kOfficial, ControlKind::Edit, "Official Score (A-X)", kStyleUppercase, 0, 0,
+             "official"},
+            {kOrder, ControlKind::Label, "", kStyleNone, 0, 0, "official-order"},
+            {kCut1, ControlKind::Edit, "Cuts", kStyleDigitsOnly, 0, 0, "cut-1"},
+            {kCut2, ControlKind::Edit, "", kStyleDigitsOnly, 0, 0, "cut-2"},
+            {kCut3, ControlKind::Edit, "", kStyleDigitsOnly, 0, 0, "cut-3"},
             {kCategory, ControlKind::DropDown, "Category"},
-            {kNameList, ControlKind::ListBox, "Class Name"},
+            {kNameList, ControlKind::ListBox, "Class Name", kStyleNone, 0, 0, "class-name-list"},
             {kFlagsList, ControlKind::ListBox, "Reasons? / Questions?"},
             {kOfficialList, ControlKind::ListBox, "Official Score"},
-            {kCutsList, ControlKind::ListBox, "Cuts"},
-            {kCategoryList, ControlKind::ListBox, "Category"},
+            {kCutsList, ControlKind::ListBox, "Cuts", kStyleNone, 0, 0, "cuts-list"},
+            {kCategoryList, ControlKind::ListBox, "Category", kStyleNone, 0, 0, "category-list"},
             {kAdd, ControlKind::Button, "Add", kStyleDefault},
             {kUpdate, ControlKind::Button, "Update"},
             {kRemove, ControlKind::Button, "Remove"},

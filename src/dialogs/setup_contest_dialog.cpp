@@ -1,11 +1,10 @@
 #include "dialogs/setup_contest_dialog.h"
 
-#include "dialogs/box_number.h"
 #include "file/contest_limits.h"
-#include "file/contest_writer.h"
 #include "file/file_text.h"
 #include "platform/dialog_runner.h"
-#include "reasons/reasons_order.h"
+#include "platform/session_file.h"
+#include "setup/contest_settings.h"
 
 namespace scoralis {
 
@@ -13,30 +12,22 @@ using namespace setup_contest;
 
 namespace {
 
-constexpr size_t kMaxTextLength = 498;
+constexpr size_t kMaxTextLength = kMostSettingTextLength;
 
 struct NumberBox {
     int id;
-    const char* label;
     int32_t ContestSettings::*setting;
 };
 
-// The number boxes in the order they are read and shown.
+// The number boxes in the order they are shown.
 constexpr NumberBox kNumberBoxes[] = {
-    {kStartNum, "Contestants Starting Number", &ContestSettings::startNum},
-    {kNumToReport, "Number of Contestants to Report", &ContestSettings::numToReport},
-    {kNumGroups, "Number of Groups", &ContestSettings::numGroups},
-    {kNumReasonsGroups, "Number of Reasons Takers", &ContestSettings::numReasonsGroups},
-    {kNumToScore, "Number of Team Members to Score for Team Score", &ContestSettings::numToScore},
-    {kNumPerTeam, "Number of Contestants perTeam", &ContestSettings::numPerTeam},
-    {kTotalNumPerTeam, "Total Number per Team (with alternates)",
-     &ContestSettings::totalNumPerTeam},
-};
-
-struct Refusal {
-    const char* text;
-    const char* caption;
-    int focus;
+    {kStartNum, &ContestSettings::startNum},
+    {kNumToReport, &ContestSettings::numToReport},
+    {kNumGroups, &ContestSettings::numGroups},
+    {kNumReasonsGroups, &ContestSettings::numReasonsGroups},
+    {kNumToScore, &ContestSettings::numToScore},
+    {kNumPerTeam, &ContestSettings::numPerTeam},
+    {kTotalNumPerTeam, &ContestSettings::totalNumPerTeam},
 };
 
 }  // namespace
@@ -49,18 +40,22 @@ const DialogTemplate& setupContestTemplate() {
             {kContestName, ControlKind::Edit, "Contest Name", kStyleNone, 0, kMaxTextLength},
             {kDivisionName, ControlKind::Edit, "Division Name", kStyleNone, 0, kMaxTextLength},
             {kContestDate, ControlKind::Edit, "Contest Date", kStyleNone, 0, kMaxTextLength},
-            {kStartNum, ControlKind::Edit, "Contestants Starting Number", kStyleDigitsOnly},
-            {kNumToReport, ControlKind::Edit, "Number of Contestants to Report", kStyleDigitsOnly},
-            {kReportPercent, ControlKind::CheckBox, "%"},
+            {kStartNum, ControlKind::Edit, "Contestants Starting Number", kStyleDigitsOnly, 0, 0,
+             "start-number"},
+            {kNumToReport, ControlKind::Edit, "Number of Contestants to Report", kStyleDigitsOnly,
+             0, 0, "number-to-report"},
+            {kReportPercent, ControlKind::CheckBox, "%", kStyleNone, 0, 0, "report-percent"},
             {kNumGroups, ControlKind::Edit, "Number of Groups", kStyleDigitsOnly},
-            {kNumReasonsGroups, ControlKind::Edit, "Number of Reasons Takers", kStyleDigitsOnly},
+            {kNumReasonsGroups, ControlKind::Edit, "Number of Reasons Takers", kStyleDigitsOnly, 0,
+             0, "reasons-takers"},
             {kNumToScore, ControlKind::Edit, "Number of Team Members to Score for Team Score",
-             kStyleDigitsOnly},
-            {kNumPerTeam, ControlKind::Edit, "Number of Contestants perTeam", kStyleDigitsOnly},
+             kStyleDigitsOnly, 0, 0, "number-to-score"},
+            {kNumPerTeam, ControlKind::Edit, "Number of Contestants perTeam", kStyleDigitsOnly, 0,
+             0, "number-per-team"},
             {kTotalNumPerTeam, ControlKind::Edit, "Total Number per Team (with alternates)",
-             kStyleDigitsOnly},
+             kStyleDigitsOnly, 0, 0, "total-per-team"},
             {kCategoryList, ControlKind::ListBox, "Scoring Categories"},
-            {kCategoryBox, ControlKind::Edit, ""},
+            {kCategoryBox, ControlKind::Edit, "", kStyleNone, 0, 0, "category"},
             {kAddCategory, ControlKind::Button, "Add Category"},
             {kUpdateCategory, ControlKind::Button, "Update Category"},
             {kDeleteCategory, ControlKind::Button, "Delete Category"},
@@ -114,122 +109,52 @@ void SetupContestDialog::command(DialogHost& host, int id) {
     }
 }
 
-void SetupContestDialog::done(DialogHost& host) {
-    // Every number must fit a setting before any rule is looked at.
-    ContestSettings typed = session_.document.settings;
-    for (const auto& box : kNumberBoxes) {
-        const auto value = boxNumber(host, box.id);
-        if (!value) {
-            host.message(
-                std::string("The value of \"") + box.label +
-                    "\" is too large.  It must be a whole number no greater than 2147483647.",
-                "Error");
-            host.focus(box.id);
-            return;
-        }
-        typed.*box.setting = *value;
+int SetupContestDialog::boxOf(SettingField field) {
+    switch (field) {
+        case SettingField::ContestName:
+            return kContestName;
+        case SettingField::DivisionName:
+            return kDivisionName;
+        case SettingField::ContestDate:
+            return kContestDate;
+        case SettingField::StartNum:
+            return kStartNum;
+        case SettingField::NumToReport:
+            return kNumToReport;
+        case SettingField::NumGroups:
+            return kNumGroups;
+        case SettingField::NumReasonsGroups:
+            return kNumReasonsGroups;
+        case SettingField::NumToScore:
+            return kNumToScore;
+        case SettingField::NumPerTeam:
+            return kNumPerTeam;
+        case SettingField::TotalNumPerTeam:
+            return kTotalNumPerTeam;
     }
-    // Beyond these the contest would not fit in memory, nor its file open again.
-    const struct {
-        int id;
-        const char* label;
-        int32_t value;
-        int32_t most;
-    } kBounded[] = {
-        {kNumReasonsGroups, "Number of Reasons Takers", typed.numReasonsGroups, kMostReasonsGroups},
-        {kTotalNumPerTeam, "Total Number per Team (with alternates)", typed.totalNumPerTeam,
-         kMostTeamSlots},
-    };
-    for (const auto& box : kBounded) {
-        if (box.value > box.most) {
-            host.message(std::string("The value of \"") + box.label +
-                             "\" is too large.  It must be a whole number no greater than " +
-                             std::to_string(box.most) + ".",
-                         "Error");
-            host.focus(box.id);
-            return;
-        }
-    }
-    // The boxes yield at most 498 characters, whatever a file brought in.
-    typed.contestName = fileText(host.text(kContestName).substr(0, kMaxTextLength));
-    typed.divisionName = fileText(host.text(kDivisionName).substr(0, kMaxTextLength));
-    typed.contestDate = fileText(host.text(kContestDate).substr(0, kMaxTextLength));
-    typed.reportPercent = host.checked(kReportPercent);
+    return kContestName;
+}
 
-    const Refusal* refusal = nullptr;
-    static const Refusal kRefusals[] = {
-        {"The contest name cannot be empty.", "Error", kContestName},
-        {"The division name cannot be empty.", "Error", kDivisionName},
-        {"The contest date cannot be empty.", "Error", kContestDate},
-        {"The number of groups must be between 1 and 26.", "Error", kNumGroups},
-        {"There must be at least one (1) reasons taker.\nIf you do not have any reasons classes, "
-         "this value "
-         "will be ignored.",
-         "Error", kNumReasonsGroups},
-        {"The number to score must be one (1) or greater.", "Information", kNumToScore},
-        {"The number of contestants per team must be one (1) or greater.", "Information",
-         kNumPerTeam},
-        {"The total number per team must be one (1) or greater.", "Information", kTotalNumPerTeam},
-        {"The number of contestants per team must be greater (or equal to) than the number of "
-         "contestants to "
-         "score.",
-         "Error", kNumPerTeam},
-        {"The total number of contestants per team must be greater than (or equal to) the number "
-         "of "
-         "contestants per team.",
-         "Error", kTotalNumPerTeam},
-    };
-    const bool failed[] = {
-        typed.contestName.empty(),
-        typed.divisionName.empty(),
-        typed.contestDate.empty(),
-        typed.numGroups < 1 || typed.numGroups > 26,
-        typed.numReasonsGroups < 1,
-        typed.numToScore < 1,
-        typed.numPerTeam < 1,
-        typed.totalNumPerTeam < 1,
-        typed.numPerTeam < typed.numToScore,
-        typed.totalNumPerTeam < typed.numPerTeam,
-    };
-    for (size_t i = 0; i < std::size(kRefusals) && !refusal; ++i)
-        if (failed[i])
-            refusal = &kRefusals[i];
-    if (refusal) {
-        host.message(refusal->text, refusal->caption);
-        host.focus(refusal->focus);
+void SetupContestDialog::done(DialogHost& host) {
+    TypedSettings typed;
+    typed.contestName = host.text(kContestName);
+    typed.divisionName = host.text(kDivisionName);
+    typed.contestDate = host.text(kContestDate);
+    typed.startNum = host.text(kStartNum);
+    typed.numToReport = host.text(kNumToReport);
+    typed.numGroups = host.text(kNumGroups);
+    typed.numReasonsGroups = host.text(kNumReasonsGroups);
+    typed.numToScore = host.text(kNumToScore);
+    typed.numPerTeam = host.text(kNumPerTeam);
+    typed.totalNumPerTeam = host.text(kTotalNumPerTeam);
+    typed.reportPercent = host.checked(kReportPercent);
+    const SettingsCheck check = checkSettings(session_.document, typed);
+    if (check.refusal) {
+        host.message(check.refusal->message, check.refusal->caption);
+        host.focus(boxOf(check.refusal->field));
         return;
     }
-    // The numbers already handed out must stay within reach of the start number, or the
-    // contest file would not open again.
-    const auto& contestants = session_.document.contestants;
-    if (!contestants.empty()) {
-        if (!numberWithinSpan(typed, contestants.rbegin()->first)) {
-            host.message(numberTooFarMessage(contestants.rbegin()->first, typed.startNum), "Error");
-            host.focus(kStartNum);
-            return;
-        }
-    }
-
-    ContestDocument& doc = session_.document;
-    ContestSettings& s = doc.settings;
-    s.contestName = typed.contestName;
-    s.divisionName = typed.divisionName;
-    s.contestDate = typed.contestDate;
-    s.startNum = typed.startNum;
-    doc.nextContestantNumber = s.startNum;
-    s.numToReport = typed.numToReport;
-    s.reportPercent = typed.reportPercent;
-    s.numGroups = typed.numGroups;
-    s.numReasonsGroups = typed.numReasonsGroups;
-    if (s.numReasonsGroups != snapshotSettings_.numReasonsGroups)
-        resetReasonsOrder(doc);
-    s.numToScore = typed.numToScore;
-    s.numPerTeam = typed.numPerTeam;
-    s.totalNumPerTeam = typed.totalNumPerTeam;
-    rebuildGroupLetters(doc);
-    regroupContestants(doc);
-    if (doc.categories.empty())
-        doc.categories.push_back("none");
+    applySettings(session_.document, check.settings);
     session_.report.setWelcome();
     // A cancelled or failed save leaves the settings stored; the dialog closes all the same.
     saveContestAsNeeded(session_);

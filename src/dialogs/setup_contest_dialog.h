@@ -8,6 +8,7 @@
 #include "platform/dialog_runner.h"
 #include "platform/dialog_template.h"
 #include "platform/session.h"
+#include "setup/contest_settings.h"
 
 namespace scoralis {
 
@@ -47,6 +48,7 @@ class SetupContestDialog : public Dialog {
     void closeBox(DialogHost& host) override { done(host); }
 
   private:
+    static int boxOf(SettingField field);
     void done(DialogHost& host);
     void cancel(DialogHost& host);
     void addCategory(DialogHost& host);

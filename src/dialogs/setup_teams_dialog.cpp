@@ -1,12 +1,9 @@
 #include "dialogs/setup_teams_dialog.h"
 
-#include <limits>
-
 #include "dialogs/box_number.h"
-#include "file/contest_limits.h"
-#include "file/contest_writer.h"
-#include "file/file_text.h"
 #include "platform/dialog_runner.h"
+#include "platform/session_file.h"
+#include "setup/roster.h"
 
 namespace scoralis {
 
@@ -16,30 +13,6 @@ namespace {
 
 bool teamSelected(const DialogHost& host) {
     return host.listSelected(kTeamList) >= 0;
-}
-
-// Takes the contestants out of the reasons order, as removeFromReasonsOrder does one by one, but
-// closes up the groups once: clearing every team must not cost a pass over the table per member.
-void takeOutOfReasonsOrder(ContestDocument& doc, const std::vector<int32_t>& numbers) {
-    ReasonsOrder& order = doc.reasonsOrder;
-    bool changed = false;
-    for (int32_t number : numbers) {
-        auto it = order.places.find(number);
-        if (it == order.places.end())
-            continue;
-        const ReasonsPlace place = it->second;
-        if (place.placed() && place.reasonsSlot >= 0 &&
-            static_cast<size_t>(place.reasonsSlot) < order.table.size()) {
-            auto& row = order.table[static_cast<size_t>(place.reasonsSlot)];
-            if (place.reasonsGroup >= 0 && static_cast<size_t>(place.reasonsGroup) < row.size() &&
-                row[static_cast<size_t>(place.reasonsGroup)] == number)
-                row[static_cast<size_t>(place.reasonsGroup)] = -1;
-        }
-        it->second = ReasonsPlace{};
-        changed = true;
-    }
-    if (changed)
-        compactReasonsOrder(doc);
 }
 
 }  // namespace
@@ -171,6 +144,7 @@ void SetupTeamsDialog::prepareNextMember(DialogHost& host) {
 
 void SetupTeamsDialog::clearMemberList(DialogHost& host) {
     host.listClear(kMemberList);
+    memberNumbers_.clear();
     prepareNextMember(host);
 }
 
@@ -182,18 +156,13 @@ void SetupTeamsDialog::fillTeamList(DialogHost& host) {
         host.listAdd(kTeamList, name);
 }
 
-void SetupTeamsDialog::discardUnaddedMembers(DialogHost& host) {
+void SetupTeamsDialog::discardUnaddedMembers() {
     ContestDocument& doc = session_.document;
-    const int lines =
-        std::min(host.listCount(kMemberList), std::max(doc.settings.totalNumPerTeam, 0));
-    std::vector<int32_t> numbers;
-    for (int i = 0; i < lines; ++i)
-        if (const auto number = memberLineNumber(host.listText(kMemberList, i)))
-            numbers.push_back(*number);
-    // Their score entries stay, as they do for every removed contestant.
-    takeOutOfReasonsOrder(doc, numbers);
-    for (int32_t number : numbers)
-        doc.contestants.erase(number);
+    const size_t lines = std::min(memberNumbers_.size(),
+                                  static_cast<size_t>(std::max(doc.settings.totalNumPerTeam, 0)));
+    discardMembers(
+        doc, std::vector<int32_t>(memberNumbers_.begin(),
+                                  memberNumbers_.begin() + static_cast<std::ptrdiff_t>(lines)));
 }
 
 void SetupTeamsDialog::selectTeam(DialogHost& host) {
@@ -207,7 +176,7 @@ void SetupTeamsDialog::selectTeam(DialogHost& host) {
         return;
     }
     if (!teamLoaded_)
-        discardUnaddedMembers(host);
+        discardUnaddedMembers();
     clearMemberList(host);
     clearTeamBoxes(host);
     host.setText(kNumber, "");
@@ -223,6 +192,7 @@ void SetupTeamsDialog::selectTeam(DialogHost& host) {
     const int32_t regulars = doc.settings.numPerTeam;
     for (size_t slot = 0; slot < team->second.members.size(); ++slot) {
         const int32_t number = team->second.members[slot];
+        memberNumbers_.push_back(number);
         host.listAdd(kMemberList,
                      storedMemberLine(number, groupOf(number), contestantName(doc, number),
                                       static_cast<int64_t>(slot) >= regulars));
@@ -230,9 +200,8 @@ void SetupTeamsDialog::selectTeam(DialogHost& host) {
 }
 
 void SetupTeamsDialog::selectMember(DialogHost& host) {
-    const int selected = host.listSelected(kMemberList);
-    const auto number = memberLineNumber(host.listText(kMemberList, selected));
-    if (selected < 0 || !number) {
+    const auto number = listedMember(host);
+    if (!number) {
         host.setDefaultButton(kAddMember);
         return;
     }
@@ -241,6 +210,13 @@ void SetupTeamsDialog::selectMember(DialogHost& host) {
     host.setText(kGroup, std::string(1, groupLetterOf(session_.document.settings, *number)));
     host.focus(kContestantName, true);
     host.setDefaultButton(kUpdateMember);
+}
+
+std::optional<int32_t> SetupTeamsDialog::listedMember(const DialogHost& host) const {
+    const int selected = host.listSelected(kMemberList);
+    if (selected < 0 || static_cast<size_t>(selected) >= memberNumbers_.size())
+        return std::nullopt;
+    return memberNumbers_[static_cast<size_t>(selected)];
 }
 
 void SetupTeamsDialog::addOrUpdateMember(DialogHost& host, bool updating) {
@@ -259,77 +235,43 @@ void SetupTeamsDialog::addOrUpdateMember(DialogHost& host, bool updating) {
         host.setDefaultButton(kUpdateMember);
         return;
     }
-    const std::string name = fileText(host.text(kContestantName));
-    if (name.empty()) {
-        host.message("You didn't enter a contestant name!", "Warning");
-        return;
-    }
-    const std::string groupText = host.text(kGroup);
-    char group = 'A';
-    if (groupText.size() == 1) {
-        group = groupText[0];
-        if (group < 'A' || group > 'Z') {
-            host.message("Invalid group letter, must be between A and Z!", "Error");
-            return;
-        }
-    } else if (groupText.size() > 1) {
-        host.message("Invalid, group must be a single letter!", "Error");
-        return;
-    }
+    const std::string name = host.text(kContestantName);
+    const std::string group = host.text(kGroup);
+    TypedMember typed{std::nullopt, name, group};
+    if (!host.text(kNumber).empty())
+        typed.number = boxNumber(host, kNumber);
     const int slot = updating ? selected : host.listCount(kMemberList);
-    // Adding to a stored team finds every slot taken; an empty number field (a stored team with
-    // missing slots) has no member to fill either.
-    const auto number = boxNumber(host, kNumber);
-    const bool noNumber = host.text(kNumber).empty() || !number;
-    if (slot >= doc.settings.totalNumPerTeam || noNumber) {
-        host.message(
-            "This team is full or you need to select a member position from the member list to "
-            "update.",
-            "Warning");
-        prepareNextMember(host);
+    const MemberOutcome outcome =
+        updating ? updateMember(doc, typed, slot) : addMember(doc, typed, slot);
+    if (outcome.refusal) {
+        host.message(outcome.refusal->message, outcome.refusal->caption);
+        if (outcome.teamFull)
+            prepareNextMember(host);
         return;
     }
-    if (!updating && doc.contestants.count(*number) != 0) {
-        // Only at the very top of the number range does the next number already belong to someone.
-        host.message("There are no contestant numbers left for a new member.", "Error");
-        return;
-    }
-    if (!updating && !numberWithinSpan(doc.settings, *number)) {
-        host.message(numberTooFarMessage(*number, doc.settings.startNum), "Error");
-        return;
-    }
-    Contestant& contestant = doc.contestants[*number];
-    contestant.number = *number;
-    contestant.name = name;
-    contestant.group = group;
-    const bool alternate = slot >= doc.settings.numPerTeam;
+    const Contestant& member = outcome.member;
+    const std::string line =
+        memberLine(member.number, member.group, member.name, outcome.alternate);
     if (!updating) {
-        host.listAdd(kMemberList, memberLine(*number, group, name, alternate));
-        ScoreMap& entries = doc.scores[*number];
-        for (size_t i = 0; i < doc.classes.size(); ++i)
-            entries[static_cast<int32_t>(i)] = ScoreEntry{};
+        host.listAdd(kMemberList, line);
+        memberNumbers_.push_back(member.number);
     } else {
         host.listDelete(kMemberList, selected);
-        host.listInsert(kMemberList, selected, memberLine(*number, group, name, alternate));
+        host.listInsert(kMemberList, selected, line);
+        memberNumbers_[static_cast<size_t>(selected)] = member.number;
     }
     prepareNextMember(host);
 }
 
 void SetupTeamsDialog::deleteMember(DialogHost& host) {
-    ContestDocument& doc = session_.document;
     const int selected = host.listSelected(kMemberList);
     if (selected < 0) {
         host.message("A member cannot be deleted unless they are selected from the list box.",
                      "Error.");
         return;
     }
-    const auto number = memberLineNumber(host.listText(kMemberList, selected));
-    if (number) {
-        // The slot keeps its number; only the name goes. Scores stay.
-        const auto it = doc.contestants.find(*number);
-        if (it != doc.contestants.end())
-            it->second.name.clear();
-        removeFromReasonsOrder(doc, *number);
+    if (const auto number = listedMember(host)) {
+        scoralis::deleteMember(session_.document, *number);
         host.listDelete(kMemberList, selected);
         host.listInsert(kMemberList, selected, deletedMemberLine(*number, groupOf(*number)));
     }
@@ -347,74 +289,21 @@ void SetupTeamsDialog::addOrUpdateTeam(DialogHost& host, bool updating) {
         host.message("Once a team is selected you can only update it.", "Error");
         return;
     }
-    // The name as the file will hold it is the key the team is stored and found by.
-    const std::string name = fileTeamText(host.text(kTeamName));
-    if (name.empty()) {
-        clearTeamBoxes(host);
-        host.message("You didn't enter a team name!", "Warning");
+    const std::string name = host.text(kTeamName);
+    const std::string coach = host.text(kCoach);
+    const TypedTeam typed{name, coach, memberNumbers_};
+    const TeamOutcome outcome =
+        updating ? updateTeam(doc, doc.lastSelectedTeam, typed) : addTeam(doc, typed);
+    if (outcome.refusal) {
+        if (outcome.noName)
+            clearTeamBoxes(host);
+        host.message(outcome.refusal->message, outcome.refusal->caption);
         return;
     }
-    // Team names are unique: neither adding nor renaming may take the name of another team.
-    const bool renamedOntoOther = updating && name != doc.lastSelectedTeam;
-    if ((!updating || renamedOntoOther) && doc.teams.count(name) != 0) {
-        host.message("That team name has already been used!", "Warning");
-        return;
-    }
-
-    Team team;
-    team.name = name;
-    team.coach = fileTeamText(host.text(kCoach));
-    recomputeNumbering(doc);
-    const int32_t slots = std::max(doc.settings.totalNumPerTeam, 0);
-    const int lines = host.listCount(kMemberList);
-    std::vector<int32_t> listed;
-    for (int s = 0; s < std::min<int32_t>(lines, slots); ++s) {
-        const auto number = memberLineNumber(host.listText(kMemberList, s));
-        if (!number)
-            break;
-        listed.push_back(*number);
-    }
-    const int64_t missing = slots - static_cast<int64_t>(listed.size());
-    const int64_t next = doc.nextContestantNumber;
-    if (missing > 0 && (doc.contestants.count(doc.nextContestantNumber) != 0 ||
-                        next + missing - 1 > std::numeric_limits<int32_t>::max())) {
-        host.message("There are no contestant numbers left for the empty places of this team.",
-                     "Error");
-        return;
-    }
-    if (missing > 0 && !numberWithinSpan(doc.settings, next + missing - 1)) {
-        host.message(numberTooFarMessage(next + missing - 1, doc.settings.startNum), "Error");
-        return;
-    }
-    int64_t fresh = next;
-    for (int32_t s = 0; s < slots; ++s) {
-        int32_t number = 0;
-        if (static_cast<size_t>(s) < listed.size()) {
-            number = listed[static_cast<size_t>(s)];
-        } else {
-            number = static_cast<int32_t>(fresh++);
-            Contestant vacant;
-            vacant.number = number;
-            vacant.group = groupLetterOf(doc.settings, number);
-            doc.contestants[number] = vacant;
-        }
-        team.members.push_back(number);
-    }
-    if (!updating) {
-        takeOutOfReasonsOrder(doc, team.members);
-        for (int32_t number : team.members)
-            doc.reasonsOrder.places[number] = ReasonsPlace{};
-        doc.teams[name] = team;
-        growReasonsOrder(doc);
-        host.listAdd(kTeamList, name);
-    } else {
-        const std::string old = doc.lastSelectedTeam;
-        doc.teams[name] = team;
-        if (name != old)
-            doc.teams.erase(old);
+    if (!updating)
+        host.listAdd(kTeamList, outcome.team.name);
+    else
         fillTeamList(host);
-    }
-    recomputeNumbering(doc);
     clearMemberList(host);
     clearTeamBoxes(host);
     host.setDefaultButton(kAddMember);
@@ -424,7 +313,7 @@ void SetupTeamsDialog::addOrUpdateTeam(DialogHost& host, bool updating) {
 void SetupTeamsDialog::newTeam(DialogHost& host) {
     // Only members of a team never added are discarded; a stored team's members stay.
     if (!teamSelected(host) && !teamLoaded_)
-        discardUnaddedMembers(host);
+        discardUnaddedMembers();
     host.listSelect(kTeamList, -1);
     clearMemberList(host);
     clearTeamBoxes(host);
@@ -440,13 +329,7 @@ void SetupTeamsDialog::removeTeam(DialogHost& host) {
         host.message("No Team selected to remove.", "Warning");
         return;
     }
-    const auto team = doc.teams.find(host.listText(kTeamList, selected));
-    if (team != doc.teams.end()) {
-        takeOutOfReasonsOrder(doc, team->second.members);
-        for (int32_t number : team->second.members)
-            doc.contestants.erase(number);
-        doc.teams.erase(team);
-    }
+    scoralis::removeTeam(doc, host.listText(kTeamList, selected));
     host.listDelete(kTeamList, selected);
     clearMemberList(host);
     clearTeamBoxes(host);
@@ -459,16 +342,8 @@ void SetupTeamsDialog::clearAllTeams(DialogHost& host) {
                                      MessageButtons::OkCancel, MessageAnswer::Cancel);
     if (answer != MessageAnswer::Ok)
         return;
-    ContestDocument& doc = session_.document;
-    std::vector<int32_t> numbers;
-    numbers.reserve(doc.contestants.size());
-    for (const auto& [number, contestant] : doc.contestants)
-        numbers.push_back(number);
-    takeOutOfReasonsOrder(doc, numbers);
-    doc.contestants.clear();
-    doc.teams.clear();
+    scoralis::clearAllTeams(session_.document);
     host.listClear(kTeamList);
-    recomputeNumbering(doc);
     clearMemberList(host);
     clearTeamBoxes(host);
     host.setDefaultButton(kAddMember);
@@ -477,7 +352,7 @@ void SetupTeamsDialog::clearAllTeams(DialogHost& host) {
 
 void SetupTeamsDialog::done(DialogHost& host) {
     if (!teamLoaded_)
-        discardUnaddedMembers(host);
+        discardUnaddedMembers();
     rescoreContest(session_.document);
     // A cancelled or failed save leaves the changes in memory; the dialog closes all the same.
     saveContestAsNeeded(session_);

@@ -39,7 +39,8 @@ const DialogTemplate& setupTeamsTemplate();
 std::string memberLine(int32_t number, char group, const std::string& name, bool alternate);
 std::string storedMemberLine(int32_t number, char group, const std::string& name, bool alternate);
 std::string deletedMemberLine(int32_t number, char group);
-// The number that starts a member line, before its first " - ".
+// The number that starts a member line, before its first " - ". The dialog keeps each line's
+// number beside the list rather than reading it back.
 std::optional<int32_t> memberLineNumber(const std::string& line);
 
 class SetupTeamsDialog : public Dialog {
@@ -69,11 +70,14 @@ class SetupTeamsDialog : public Dialog {
     void prepareNextMember(DialogHost& host);
     void clearMemberList(DialogHost& host);
     void fillTeamList(DialogHost& host);
-    void discardUnaddedMembers(DialogHost& host);
+    void discardUnaddedMembers();
+    // The number of the member line chosen; nothing when none is.
+    std::optional<int32_t> listedMember(const DialogHost& host) const;
     char groupOf(int32_t number) const;
 
     Session& session_;
     bool teamLoaded_ = false;
+    std::vector<int32_t> memberNumbers_;  // the contestant of each line of the member list
 };
 
 void runSetupTeams(Session& session, DialogRunner& runner);

@@ -11,7 +11,6 @@
 #include "file/contest_format.h"
 #include "file/contest_limits.h"
 #include "file/file_text.h"
-#include "file/unsaved_changes.h"
 
 namespace scoralis {
 
@@ -443,53 +442,6 @@ std::optional<FileBytes> readWholeFile(const std::string& path) {
     }
     ::close(fd);
     return bytes;
-}
-
-FileChooserRequest contestFileChooserSpec(bool forSave) {
-    FileChooserRequest request;
-    request.filters = {{"Scoralis", "*.scl"}, {"All", "*.*"}};
-    request.maxPathLength = 500;
-    if (forSave) {
-        request.defaultExtension = "scl";
-        request.overwritePrompt = false;
-    } else {
-        request.mustExist = true;
-    }
-    return request;
-}
-
-bool readContest(Session& session, const std::string& fileName) {
-    std::string path = fileName;
-    if (path.empty()) {
-        // A cancelled chooser changes nothing: the contest and its file stay as they were.
-        const auto chosen = session.files.chooseOpenFile(contestFileChooserSpec(false));
-        if (!chosen)
-            return false;
-        path = *chosen;
-    }
-    if (session.guard && !session.guard->mayOpen(session, path))
-        return false;
-    session.currentPath = path;
-    const auto bytes = readWholeFile(path);
-    if (!bytes) {
-        resetToDefaults(session.document);
-        noteContestUnchanged(session);
-        session.messages.show("Invalid file name (" + path + ") , or file does not exist.",
-                              "Information");
-        session.currentPath.clear();
-        return false;
-    }
-    const auto failure = parseContest(*bytes, session.document);
-    // What was read, or the new contest a refused file leaves, is what the file now stands for.
-    noteContestUnchanged(session);
-    if (failure) {
-        session.currentPath.clear();
-        session.messages.show(failure->text, failure->caption);
-        return false;
-    }
-    if (session.guard)
-        session.guard->opened(path, *bytes);
-    return true;
 }
 
 }  // namespace scoralis

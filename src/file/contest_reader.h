@@ -7,7 +7,6 @@
 
 #include "file/file_bytes.h"
 #include "model/contest_document.h"
-#include "platform/session.h"
 
 namespace scoralis {
 
@@ -32,13 +31,5 @@ inline constexpr const char* kAnyResetDate = "January 01, 2000";
 
 // Reads the whole file; nothing when it cannot be opened or read as a regular file.
 std::optional<FileBytes> readWholeFile(const std::string& path);
-
-// Open Contest: an empty file name asks the user for one; a cancelled chooser changes nothing.
-// Shows every refusal and returns whether the contest was read; a file that could not be read
-// leaves the document reset and the current path cleared.
-bool readContest(Session& session, const std::string& fileName);
-
-// The chooser settings of the contest file: "Scoralis" / "*.scl", "All" / "*.*", extension scl.
-FileChooserRequest contestFileChooserSpec(bool forSave);
 
 }  // namespace scoralis

@@ -9,10 +9,7 @@
 #include "file/contest_reader.h"
 #include "file/file_text.h"
 #include "file/save_verification.h"
-#include "versions/previous_versions.h"
 
-#include <new>
-#include <set>
 
 namespace scoralis {
 
@@ -114,18 +111,6 @@ void setting(Out& out, std::string_view key, int64_t value) {
 
 namespace {
 
-ContestFormatter formatterForTesting = nullptr;
-
-// One warning per contest file and run: a folder that refuses versions refuses them every time.
-void reportVersionNotKept(Session& session, const std::string& target) {
-    static std::set<std::string> told;
-    if (!told.insert(target).second)
-        return;
-    session.messages.show("The contest was saved, but its previous version could not be kept in " +
-                              versionsFolderOf(target) + ".",
-                          "Warning");
-}
-
 // A place outside the table the reader rebuilds would be dropped on reading: write none.
 ReasonsPlace placeTheFileCarries(const ContestDocument& doc, int32_t number) {
     const ReasonsPlace place = reasonsPlaceOf(doc.reasonsOrder, number);
@@ -137,9 +122,6 @@ ReasonsPlace placeTheFileCarries(const ContestDocument& doc, int32_t number) {
 
 }  // namespace
 
-void setContestFormatterForTesting(ContestFormatter formatter) {
-    formatterForTesting = formatter;
-}
 
 std::string folderNotWritableText(const std::string& folder) {
     return "The folder " + folder +
@@ -273,63 +255,6 @@ std::string contestFileBytes(const ContestDocument& doc) {
         }
     }
     return out.take();
-}
-
-bool saveContest(Session& session, bool askForName) {
-    std::string path = session.currentPath;
-    if (askForName) {
-        const auto chosen = session.files.chooseSaveFile(contestFileChooserSpec(true));
-        if (!chosen)
-            return false;
-        path = *chosen;
-    }
-    // The contest takes the new name only once a file of that name holds it: a cancelled or
-    // failed Save As leaves the current file as it was.
-    std::string bytes;
-    bool verified = false;
-    try {
-        bytes = formatterForTesting ? formatterForTesting(session.document)
-                                    : formatContest(session.document);
-        // What is about to replace the old file must open again as this very contest.
-        verified = readsBackAsWritten(bytes);
-    } catch (const std::bad_alloc&) {
-        verified = false;  // a contest too large to write and check is not saved
-    }
-    if (!verified) {
-        session.messages.show(kFileSaveErrorText, kFileSaveErrorCaption);
-        return false;
-    }
-    if (session.guard) {
-        switch (session.guard->mayWrite(session, path)) {
-        case SaveGuard::Decision::Write:
-            break;
-        case SaveGuard::Decision::Cancel:
-            return false;
-        case SaveGuard::Decision::WriteElsewhere:
-            return saveContest(session, true);
-        }
-    }
-    KeptVersion kept;
-    const ReplaceResult result = replaceFileSafely(
-        path, bytes, [&](const std::string& target) { kept = keepPreviousVersion(target); });
-    if (result.outcome != ReplaceOutcome::Replaced) {
-        dropKeptVersion(kept);
-        session.messages.show(result.outcome == ReplaceOutcome::FolderNotWritable
-                                  ? folderNotWritableText(result.folder)
-                                  : std::string(kFileSaveErrorText),
-                              kFileSaveErrorCaption);
-        return false;
-    }
-    session.currentPath = path;
-    if (session.savedContest)
-        session.savedContest = std::move(bytes);
-    if (session.guard)
-        session.guard->written(path, bytes);
-    if (!kept.ok)
-        reportVersionNotKept(session, result.target);
-    if (session.onSaved)
-        session.onSaved(session.currentPath);
-    return true;
 }
 
 }  // namespace scoralis

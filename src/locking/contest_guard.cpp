@@ -4,6 +4,7 @@
 
 #include "file/atomic_file.h"
 #include "file/contest_reader.h"
+#include "platform/session_file.h"
 
 namespace scoralis {
 

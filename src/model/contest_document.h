@@ -10,7 +10,7 @@
 
 #include "model/flat_map.h"
 #include "model/placing.h"
-#include "reasons/reasons_order.h"
+#include "model/reasons_order.h"
 
 namespace scoralis {
 

@@ -29,12 +29,20 @@ struct ScoreRefusal {
 // The placing box's warning, or nothing when it is empty or holds A to X or Z.
 std::optional<std::string> placingBoxError(std::string_view box);
 
+// A reasons or questions score is a whole number 0 to 50.
+bool isScoreInRange(int64_t value);
+
 // A reasons or questions box as a score: nothing when it is not a whole number 0 to 50 (empty
 // reads 0, as the dialogs' digit boxes do).
 std::optional<int32_t> scoreBoxValue(std::string_view box);
 
+// The refusal a class earns when it does not exist or takes no such score (-1: none chosen).
+std::optional<ScoreRefusal> checkClass(const ContestDocument& doc, ScoreValue kind,
+                                       int32_t classIndex, EntryFlow flow);
+
 // The refusal the typed value earns in the flow, or nothing when it may be stored.
-std::optional<ScoreRefusal> checkTypedValue(ScoreValue kind, std::string_view typed, EntryFlow flow);
+std::optional<ScoreRefusal> checkTypedValue(ScoreValue kind, std::string_view typed,
+                                            EntryFlow flow);
 
 // Stores the letter and the placing score it earns against the class's official placing and cuts
 // (Z and anything else outside A-X score 0).
@@ -48,9 +56,11 @@ void storeValue(ContestDocument& doc, ScoreValue kind, int32_t number, int32_t c
 struct ShownScore {
     int32_t number = 0;
     int32_t classIndex = 0;
-    std::string input;     // the stored letter, "" when none
-    std::string official;  // the class's official placing letter, "" when none
-    std::string cuts;      // "(1,2,3)"
+    std::string input;       // the stored letter, "" when none
+    std::string official;    // the class's official placing letter, "" when none
+    std::string cuts;        // "(1,2,3)"
+    char inputLetter = ' ';  // the stored bytes, for a box that shows them as they are
+    char officialLetter = ' ';
     int32_t placingScore = 0;
     int32_t reasons = 0;
     int32_t questions = 0;
@@ -72,5 +82,33 @@ struct EntryOutcome {
 // nothing and refuses nothing, as a passed-over box keeps what it had.
 EntryOutcome enterScore(ContestDocument& doc, ScoreValue kind, int32_t classIndex, int32_t number,
                         std::string_view typed, EntryFlow flow = EntryFlow::ByGroup);
+
+// The boxes of a form that keys a contestant's scores in a class at once (Lookup/Edit); an empty
+// box keeps what is stored.
+struct TypedScores {
+    std::string_view placing;
+    std::string_view reasons;
+    std::string_view questions;
+};
+
+// The box a refusal is about, so that the form empties the right ones.
+enum class RefusedBox { None, Placing, Reasons, Questions, Class, Number };
+
+struct ScoresOutcome {
+    std::optional<ScoreRefusal> refusal;  // set: nothing was stored
+    RefusedBox box = RefusedBox::None;
+    ShownScore shown;  // valid when nothing was refused
+};
+
+// Lookup's Score: the reasons, questions and placing boxes are checked first, then the class,
+// then the typed contestant number (digits; empty is "none entered"); the filled boxes are stored
+// only when all of them pass. A reasons or questions score for a class without them is refused as
+// no class chosen.
+ScoresOutcome enterScores(ContestDocument& doc, int32_t classIndex, std::string_view number,
+                          const TypedScores& typed);
+
+// The typed contestant number of a digits box as Lookup reads it (empty reads 0): nothing when it
+// is not all digits or larger than any contestant number can be.
+std::optional<int32_t> typedContestant(std::string_view number);
 
 }  // namespace scoralis

@@ -33,8 +33,10 @@ class DialogActions {
     // erases the box.
     virtual std::string type(int id, const std::string& text) = 0;
     virtual std::string click(int id) = 0;  // a button, check box or radio button
-    // A click on the line of a list or drop-down; -1 clears. Refused on a multiple-selection list,
-    // where a click toggles the line.
+    // A click on the line of a list or drop-down; -1 clears a list, as a click with Ctrl held on
+    // its selected line does (with none selected it only takes the focus). Refused on a
+    // multiple-selection list, where a click toggles the line, and -1 on a drop-down, which no
+    // click clears. The refusals are actionRefusal's, the same for every host.
     virtual std::string select(int id, int index) = 0;
     virtual std::string toggle(int id, int index) = 0;  // a click on a multi-selection line
     // A key pressed on a list or drop-down (it takes the focus first). Down and Up select the
@@ -50,6 +52,8 @@ class DialogActions {
     virtual std::string escape() = 0;
     virtual std::string close() = 0;  // the close box
     virtual bool closed() const = 0;
+    // The id of the control of this name (controlName); nothing when none is so named.
+    virtual std::optional<int> controlNamed(const std::string& name) const = 0;
     // What the control shows: its template, text, enabled and checked state, lines and
     // selection. Nothing when there is no such control.
     virtual std::optional<ControlState> look(int id) const = 0;

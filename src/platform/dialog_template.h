@@ -3,6 +3,7 @@
 // hosts build the dialog from it; geometry is each host's own business.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace scoralis {
@@ -68,12 +69,28 @@ struct ControlTemplate {
     unsigned styles = kStyleNone;
     int group = 0;         // radio buttons with the same group exclude each other
     size_t maxLength = 0;  // edit: most characters that can be typed; 0 without limit
+    // The name scripts and tests may call the control by ("delete-member"); empty: the label's,
+    // see controlName.
+    std::string name = {};
 };
+
+// A control's name: its own, or else its label in lower case with every run of other
+// characters than letters and digits one hyphen ("Total Number per Team (with alternates)" is
+// "total-number-per-team-with-alternates"). A template whose labels repeat or are empty names
+// those controls itself.
+std::string controlName(const ControlTemplate& control);
 
 struct DialogTemplate {
     int id = 0;
     std::string caption;
     std::vector<ControlTemplate> controls;
+    // The control called `name` (controlName); nullptr when none is.
+    const ControlTemplate* named(std::string_view name) const {
+        for (const auto& c : controls)
+            if (controlName(c) == name)
+                return &c;
+        return nullptr;
+    }
     const ControlTemplate* control(int id) const {
         for (const auto& c : controls)
             if (c.id == id)

@@ -47,17 +47,21 @@ std::optional<ControlState> MemoryDialogHost::look(int id) const {
     return *s;
 }
 
-std::string MemoryDialogHost::usable(int id, const ControlState*& state) const {
+std::string MemoryDialogHost::usable(UserAction action, int id, const ControlState*& state,
+                                     int index) const {
     if (!dialog_)
         return "the dialog is not open";
-    if (closed_)
-        return "the dialog has closed";
     state = find(id);
-    if (!state)
-        return "no control " + std::to_string(id);
-    if (!state->enabled)
-        return "control " + std::to_string(id) + " is disabled";
-    return {};
+    ActionTarget target;
+    target.id = id;
+    target.closed = closed_;
+    if (state) {
+        target.control = &state->control;
+        target.enabled = state->enabled;
+        target.lines = static_cast<int>(state->items.size());
+        target.focused = focused_ == id;
+    }
+    return actionRefusal(action, target, index);
 }
 
 std::string MemoryDialogHost::filterTyped(const ControlTemplate& control, const std::string& text) {
@@ -93,12 +97,8 @@ std::string MemoryDialogHost::open(Dialog& dialog) {
 
 std::string MemoryDialogHost::type(int id, const std::string& text) {
     const ControlState* s = nullptr;
-    if (auto why = usable(id, s); !why.empty())
+    if (auto why = usable(UserAction::Type, id, s); !why.empty())
         return why;
-    if (s->control.kind != ControlKind::Edit)
-        return "control " + std::to_string(id) + " is not a box";
-    if (s->control.styles & kStyleReadOnly)
-        return "control " + std::to_string(id) + " is read-only";
     if (!takeFocus(id))
         return {};
     if (text.empty()) {
@@ -134,7 +134,7 @@ std::string MemoryDialogHost::type(int id, const std::string& text) {
 
 std::string MemoryDialogHost::click(int id) {
     const ControlState* s = nullptr;
-    if (auto why = usable(id, s); !why.empty())
+    if (auto why = usable(UserAction::Click, id, s); !why.empty())
         return why;
     ControlState* state = find(id);
     switch (state->control.kind) {
@@ -150,7 +150,7 @@ std::string MemoryDialogHost::click(int id) {
                     other.checked = otherId == id;
             break;
         default:
-            return "control " + std::to_string(id) + " is not a button";
+            break;
     }
     dialog_->command(*this, id);
     return {};
@@ -158,19 +158,15 @@ std::string MemoryDialogHost::click(int id) {
 
 std::string MemoryDialogHost::select(int id, int index) {
     const ControlState* s = nullptr;
-    if (auto why = usable(id, s); !why.empty())
+    if (auto why = usable(UserAction::Select, id, s, index); !why.empty())
         return why;
-    if (!isListKind(s->control.kind))
-        return "control " + std::to_string(id) + " is not a list";
-    // A click on a line of a multiple-selection list toggles it: that is `toggle`.
-    if (multi(*s))
-        return "control " + std::to_string(id) + " is a multiple-selection list";
-    if (index < -1 || index >= static_cast<int>(s->items.size()))
-        return "list " + std::to_string(id) + " has no line " + std::to_string(index);
     // The click gives the list the focus before it selects the line.
     if (!takeFocus(id))
         return {};
     ControlState* state = find(id);
+    // Clearing a list with no line selected finds no line to click.
+    if (index == -1 && state->selected == -1)
+        return {};
     state->selected = index;
     dialog_->selectionChanged(*this, id);
     return {};
@@ -178,12 +174,8 @@ std::string MemoryDialogHost::select(int id, int index) {
 
 std::string MemoryDialogHost::toggle(int id, int index) {
     const ControlState* s = nullptr;
-    if (auto why = usable(id, s); !why.empty())
+    if (auto why = usable(UserAction::Toggle, id, s, index); !why.empty())
         return why;
-    if (!isListKind(s->control.kind) || !multi(*s))
-        return "control " + std::to_string(id) + " is not a multiple-selection list";
-    if (index < 0 || index >= static_cast<int>(s->items.size()))
-        return "list " + std::to_string(id) + " has no line " + std::to_string(index);
     if (!takeFocus(id))
         return {};
     ControlState* state = find(id);
@@ -195,12 +187,8 @@ std::string MemoryDialogHost::toggle(int id, int index) {
 
 std::string MemoryDialogHost::listKey(int id, ListKey key, int steps) {
     const ControlState* s = nullptr;
-    if (auto why = usable(id, s); !why.empty())
+    if (auto why = usable(UserAction::ArrowKey, id, s); !why.empty())
         return why;
-    if (!isListKind(s->control.kind))
-        return "control " + std::to_string(id) + " is not a list";
-    if (multi(*s))
-        return "control " + std::to_string(id) + " is a multiple-selection list";
     if (steps < 1)
         return "a key is pressed at least once";
     if (!takeFocus(id))
@@ -235,7 +223,7 @@ std::string MemoryDialogHost::listKey(int id, ListKey key, int steps) {
 
 std::string MemoryDialogHost::focusControl(int id) {
     const ControlState* s = nullptr;
-    if (auto why = usable(id, s); !why.empty())
+    if (auto why = usable(UserAction::Focus, id, s); !why.empty())
         return why;
     moveFocus(id);
     return {};
@@ -243,10 +231,8 @@ std::string MemoryDialogHost::focusControl(int id) {
 
 std::string MemoryDialogHost::blur(int id) {
     const ControlState* s = nullptr;
-    if (auto why = usable(id, s); !why.empty())
+    if (auto why = usable(UserAction::Blur, id, s); !why.empty())
         return why;
-    if (focused_ != id)
-        return "control " + std::to_string(id) + " does not have the focus";
     moveFocus(0);
     return {};
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/action_refusals.h"
 #include "platform/dialog_actions.h"
 #include "platform/dialog_host.h"
 #include "platform/dialog_template.h"
@@ -48,6 +49,10 @@ class MemoryDialogHost : public DialogHost, public DialogActions {
     bool isOpen() const { return dialog_ != nullptr && !closed_; }
     int result() const { return result_; }
     const DialogTemplate& dialogTemplate() const { return template_; }
+    std::optional<int> controlNamed(const std::string& name) const override {
+        const ControlTemplate* control = template_.named(name);
+        return control ? std::optional<int>(control->id) : std::nullopt;
+    }
     const ControlState* state(int id) const;
 
     // DialogHost
@@ -82,7 +87,7 @@ class MemoryDialogHost : public DialogHost, public DialogActions {
   private:
     ControlState* find(int id);
     const ControlState* find(int id) const;
-    std::string usable(int id, const ControlState*& state) const;
+    std::string usable(UserAction action, int id, const ControlState*& state, int index = 0) const;
     void moveFocus(int id);
     // The action's click or key gives the control the focus first; false when a focus handler
     // closed the dialog.

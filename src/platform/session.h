@@ -45,7 +45,7 @@ struct Session {
     // Told the path of every contest file written; the batch tool logs saves through it.
     std::function<void(const std::string& path)> onSaved = {};
     // The contest file's bytes as last read or saved, against which the desktop tells whether
-    // the contest holds changes not saved (file/unsaved_changes.h); nothing where nobody asks
+    // the contest holds changes not saved (platform/unsaved_changes.h); nothing where nobody asks
     // (the batch tool), which then spends no time or memory on it.
     std::optional<std::string> savedContest = {};
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "file/contest_reader.h"
+#include "platform/session_file.h"
 #include "platform/terminal_text.h"
 
 namespace scoralis {

@@ -26,7 +26,7 @@ DialogTemplate reasonsClassDialogTemplate() {
             "Reasons Class to Score",
             {
                 {kPrompt, ControlKind::Label, "Select the Reasons Class to Create Score Sheet"},
-                {kClassList, ControlKind::ListBox, ""},
+                {kClassList, ControlKind::ListBox, "", kStyleNone, 0, 0, "class-list"},
                 {kIdOk, ControlKind::Button, "OK", kStyleDefault},
                 {kIdCancel, ControlKind::Button, "Cancel"},
             }};

@@ -7,6 +7,7 @@
 #include "file/contest_writer.h"
 #include "model/contest_document.h"
 #include "platform/session.h"
+#include "platform/session_file.h"
 #include "reasons/reasons_classes.h"
 #include "reasons/reasons_dealing.h"
 

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "file/contest_writer.h"
-#include "reasons/reasons_order.h"
+#include "model/reasons_order.h"
+#include "platform/session_file.h"
 #include "reasons/reasons_order_report.h"
 
 namespace scoralis {
@@ -41,7 +42,7 @@ DialogTemplate reasonsOrderEditDialogTemplate() {
             "Reasons Order Edit",
             {
                 {kGroupList, ControlKind::ListBox, "Reasons\nGroup"},
-                {1083, ControlKind::GroupBox, ""},
+                {1083, ControlKind::GroupBox, "", kStyleNone, 0, 0, "order-frame"},
                 {kOrderList, ControlKind::ListBox, "Reasons Order"},
                 {kMoveUp, ControlKind::Button, "Move Up"},
                 {kMoveDown, ControlKind::Button, "Move Down"},

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "reasons/reasons_order.h"
+#include "model/reasons_order.h"
 
 namespace scoralis {
 

@@ -14,7 +14,7 @@ DialogTemplate roundVerificationDialogTemplate() {
             "Round Verification Report",
             {
                 {1088, ControlKind::GroupBox, "Select the Round to Verify"},
-                {kRoundList, ControlKind::ListBox, ""},
+                {kRoundList, ControlKind::ListBox, "", kStyleNone, 0, 0, "round-list"},
                 {1090, ControlKind::Label, "- OR -"},
                 {1091, ControlKind::GroupBox, "Select a Group and Class to Identify the Round"},
                 {kGroupList, ControlKind::ListBox, "Group"},

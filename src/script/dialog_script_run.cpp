@@ -3,6 +3,7 @@
 #include "dialogs/dialog_catalog.h"
 #include "file/contest_reader.h"
 #include "locking/contest_guard.h"
+#include "platform/session_file.h"
 
 namespace scoralis {
 

@@ -185,7 +185,15 @@ std::string ScriptPlayer::play(DialogActions& host, const std::string& line) {
     }
 
     auto [idWord, argument] = splitWord(rest);
-    const auto id = parseInt(idWord);
+    // A control is called by its id or by its name ("click delete-member").
+    auto id = parseInt(idWord);
+    const bool aName =
+        !idWord.empty() && idWord.find_first_not_of("-0123456789") != std::string::npos;
+    if (aName) {
+        id = host.controlNamed(idWord);
+        if (!id)
+            return "no control is named \"" + idWord + "\"";
+    }
     if (action == "type") {
         if (!id)
             return "type takes a control id and a text";

@@ -7,7 +7,7 @@
 //
 // Actions: type ID TEXT, click ID, select ID K, toggle ID K, key ID down|up, focus ID, blur ID,
 // enter, escape, close, answer ok|cancel|yes|no, saveas PATH, saveas-cancel, show ID; "#" starts a
-// comment.
+// comment. ID is a control's number or its name (controlName: "delete-member").
 
 #include <deque>
 #include <istream>

@@ -5,7 +5,7 @@
 #include "file/atomic_file.h"
 #include "file/contest_writer.h"
 #include "file/save_verification.h"
-#include "versions/previous_versions.h"
+#include "file/previous_versions.h"
 
 namespace scoralis {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "file/contest_reader.h"
+#include "platform/session_file.h"
 #include "model/contest_document.h"
 #include "platform/session.h"
 #include "server/change_journal.h"

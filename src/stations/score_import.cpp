@@ -6,8 +6,8 @@
 #include <optional>
 #include <unordered_map>
 
-#include "dialogs/box_number.h"
-#include "dialogs/score_entry_helpers.h"
+#include "model/number_text.h"
+#include "model/score_entry.h"
 #include "platform/code_page.h"
 #include "stations/csv_records.h"
 
@@ -284,7 +284,7 @@ class RowChecker {
         if (!cellText || cellText->empty())
             return std::nullopt;
         const auto value = wholeNumber(*cellText);
-        if (!value || *value < 0 || *value > 50) {
+        if (!value || !isScoreInRange(*value)) {
             problems_.push_back(std::string(scoreValueName(kind)) + " " + quoted(*cellText) +
                                 " is not a whole number 0-50");
             return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "stations/setup_difference.h"
+
 namespace scoralis {
 
 namespace {
@@ -82,16 +84,49 @@ MergePlan planMerge(const std::vector<MergeFile>& files, std::optional<size_t> p
     return plan;
 }
 
-std::string conflictText(const std::vector<MergeFile>& files, const MergeConflict& conflict) {
+ConflictParts conflictParts(const std::vector<MergeFile>& files, const MergeConflict& conflict) {
     const ContestDocument& base = *files[0].document;
-    std::string text =
-        std::to_string(conflict.number) + " " + contestantName(base, conflict.number) + ", class " +
-        std::to_string(conflict.classIndex + 1) + " " + scoreValueName(conflict.value) + ":";
+    ConflictParts parts;
+    parts.where = std::to_string(conflict.number) + " " + contestantName(base, conflict.number) +
+                  ", class " + std::to_string(conflict.classIndex + 1) + " " +
+                  scoreValueName(conflict.value);
     for (size_t i = 0; i < conflict.held.size(); ++i) {
         const auto& h = conflict.held[i];
-        text += (i ? ", " : " ") + files[h.file].name + " " + valueText(conflict.value, h.value);
+        parts.values +=
+            (i ? ", " : "") + files[h.file].name + " " + valueText(conflict.value, h.value);
     }
-    return text;
+    return parts;
+}
+
+std::string conflictText(const std::vector<MergeFile>& files, const MergeConflict& conflict) {
+    const ConflictParts parts = conflictParts(files, conflict);
+    return parts.where + ": " + parts.values;
+}
+
+std::vector<SetupRefusal> setupRefusals(const std::vector<MergeFile>& files,
+                                        SetupWording wording) {
+    std::vector<SetupRefusal> refused;
+    for (size_t f = 1; f < files.size(); ++f)
+        if (auto difference =
+                firstSetupDifference(*files[0].document, *files[f].document, wording))
+            refused.push_back({f, std::move(*difference)});
+    return refused;
+}
+
+StationMerge planStationMerge(const std::vector<MergeFile>& files,
+                              std::optional<size_t> preferred, SetupWording wording) {
+    StationMerge merge;
+    merge.refused = setupRefusals(files, wording);
+    if (merge.refused.empty())
+        merge.plan = planMerge(files, preferred);
+    return merge;
+}
+
+bool applyStationMerge(ContestDocument& base, const StationMerge& merge) {
+    if (!merge.accepted())
+        return false;
+    applyScoreChanges(base, merge.plan.changes);
+    return true;
 }
 
 std::string mergeSummary(size_t stations, const MergePlan& plan) {

@@ -9,6 +9,7 @@
 
 #include "model/contest_document.h"
 #include "stations/score_change.h"
+#include "stations/setup_difference.h"
 
 namespace scoralis {
 
@@ -43,8 +44,37 @@ struct MergePlan {
 // whose value wins where it entered one.
 MergePlan planMerge(const std::vector<MergeFile>& files, std::optional<size_t> preferred);
 
+// A conflict in two parts: where ("101 Jane Doe, class 3 placing") and what each file holds
+// ("base.scl B, station2.scl C"). A name may hold a colon, so the parts are never split again
+// out of the joined text.
+struct ConflictParts {
+    std::string where;
+    std::string values;
+};
+ConflictParts conflictParts(const std::vector<MergeFile>& files, const MergeConflict& conflict);
+
 // "101 Jane Doe, class 3 placing: base.scl B, station2.scl C".
 std::string conflictText(const std::vector<MergeFile>& files, const MergeConflict& conflict);
+
+// A station whose setup is not the base's: it cannot be merged.
+struct SetupRefusal {
+    size_t file = 0;     // index into the files merged
+    std::string reason;  // firstSetupDifference's words, in the wording asked for
+};
+std::vector<SetupRefusal> setupRefusals(const std::vector<MergeFile>& files,
+                                        SetupWording wording = SetupWording::FileKeys);
+
+// The merge as both programs run it: every station's setup checked against the base's, then the
+// values planned when none differs. Applied all or nothing.
+struct StationMerge {
+    std::vector<SetupRefusal> refused;
+    MergePlan plan;  // planned only when nothing was refused
+    bool accepted() const { return refused.empty() && plan.accepted(); }
+};
+StationMerge planStationMerge(const std::vector<MergeFile>& files, std::optional<size_t> preferred,
+                              SetupWording wording = SetupWording::FileKeys);
+// Stores the planned values into the base; false, and nothing stored, when not accepted.
+bool applyStationMerge(ContestDocument& base, const StationMerge& merge);
 
 // "2 stations merged, 30 scores added, 2 changed, 4 already equal, 1 conflicts".
 std::string mergeSummary(size_t stations, const MergePlan& plan);

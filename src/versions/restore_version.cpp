@@ -2,7 +2,8 @@
 
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
-#include "versions/previous_versions.h"
+#include "file/previous_versions.h"
+#include "platform/session_file.h"
 
 namespace scoralis {
 

@@ -14,6 +14,7 @@
 #include "locking/contest_guard.h"
 #include "support/fake_services.h"
 #include "support/run_cli.h"
+#include "platform/session_file.h"
 
 namespace scoralis {
 namespace {

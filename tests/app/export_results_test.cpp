@@ -78,7 +78,8 @@ TEST_F(ExportResultsTest, TheMenuItemFollowsSaveReportToFile) {
             file = menu->menu();
     ASSERT_NE(file, nullptr);
     const QList<QAction*> items = file->actions();
-    const auto save = std::find(items.begin(), items.end(), window.action(32832));
+    const auto save =
+        std::find(items.begin(), items.end(), window.action(command::kSaveReportToFile));
     ASSERT_NE(save, items.end());
     ASSERT_NE(save + 1, items.end());
     EXPECT_EQ(*(save + 1), window.action(command::kExportResults));

@@ -23,11 +23,12 @@
 #include "app/restore_version_command.h"
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
+#include "file/previous_versions.h"
 #include "platform/report_file.h"
+#include "platform/session_file.h"
 #include "reasons/reasons_order_report.h"
 #include "reports/report_catalog.h"
 #include "support/fake_services.h"
-#include "versions/previous_versions.h"
 
 namespace scoralis {
 namespace {
@@ -151,10 +152,10 @@ TEST_F(MainWindowTest, FileCommandsSetTheTitle) {
     testing::TempDir dir;
     // Cancelling Open leaves the contest, its report and the title as they were.
     window.openAtStart(kSample);
-    window.runCommand(32801);  // High Team Overall
+    window.runCommand(command::kHighTeamOverall);  // High Team Overall
     const QString sampleTitle = window.windowTitle();
     const std::string sampleReport = report();
-    window.runCommand(32772);
+    window.runCommand(command::kOpenContest);
     ASSERT_EQ(fileChooserHook().openRequests.size(), 1u);
     EXPECT_EQ(fileChooserHook().openRequests[0].filters[0].pattern, "*.scl");
     EXPECT_EQ(window.windowTitle(), sampleTitle);
@@ -162,29 +163,29 @@ TEST_F(MainWindowTest, FileCommandsSetTheTitle) {
     EXPECT_EQ(report(), sampleReport);
     EXPECT_EQ(window.session().document.settings.contestName,
               "Tri-County Livestock Judging Contest");
-    window.runCommand(32771);
+    window.runCommand(command::kNewContest);
     EXPECT_EQ(window.windowTitle(), "Scoralis");
 
     // Save asks for a name when there is none; the chooser never prompts before replacing.
     const std::string saved = dir.file("saved.scl");
     fileChooserHook().answers.push_back(saved);
-    window.runCommand(32773);
+    window.runCommand(command::kSaveContest);
     ASSERT_EQ(fileChooserHook().saveRequests.size(), 1u);
     EXPECT_FALSE(fileChooserHook().saveRequests[0].overwritePrompt);
     EXPECT_EQ(fileChooserHook().saveRequests[0].defaultExtension, "scl");
     EXPECT_EQ(window.windowTitle().toStdString(), "Scoralis - " + saved + " - Judging Contest");
     EXPECT_EQ(testing::readFileBytes(saved).rfind("contestName:\tJudging Contest\r\n", 0), 0u);
-    window.runCommand(32773);  // a current path: no question
+    window.runCommand(command::kSaveContest);  // a current path: no question
     EXPECT_EQ(fileChooserHook().saveRequests.size(), 1u);
 
     // Save As always asks; cancelled, or refused by the file system, the contest keeps its file
     // and the title names it.
     const QString savedTitle = window.windowTitle();
-    window.runCommand(32774);
+    window.runCommand(command::kSaveContestAs);
     EXPECT_EQ(fileChooserHook().saveRequests.size(), 2u);
     EXPECT_EQ(window.windowTitle(), savedTitle);
     fileChooserHook().answers.push_back(dir.file("no/such/folder/other.scl"));
-    window.runCommand(32774);
+    window.runCommand(command::kSaveContestAs);
     EXPECT_EQ(fileChooserHook().saveRequests.size(), 3u);
     ASSERT_EQ(messageBoxHook().shown.size(), 1u);
     EXPECT_EQ(messageBoxHook().shown[0].caption, "File Save Error");
@@ -192,7 +193,7 @@ TEST_F(MainWindowTest, FileCommandsSetTheTitle) {
     EXPECT_EQ(window.windowTitle(), savedTitle);
     EXPECT_EQ(window.session().currentPath, saved);
 
-    window.runCommand(32771);
+    window.runCommand(command::kNewContest);
     EXPECT_EQ(window.windowTitle(), "Scoralis");
     EXPECT_TRUE(messageBoxHook().shown.empty());
 }
@@ -205,7 +206,7 @@ TEST_F(MainWindowTest, ReportCommandReplacesTheViewAndResetsBothPositions) {
     ASSERT_GT(window.view().metrics().verticalPosition(), 0);
     ASSERT_GT(window.view().metrics().horizontalPosition(), 0);
 
-    window.runCommand(32838);  // Group Assignments
+    window.runCommand(command::kGroupAssignments);  // Group Assignments
     EXPECT_EQ(report().rfind("", 0), 0u);
     EXPECT_NE(report(), "Welcome to Scoralis!\n");
     EXPECT_EQ(window.view().metrics().verticalPosition(), 0);
@@ -222,31 +223,31 @@ TEST_F(MainWindowTest, EveryReportCommandShowsItsReport) {
         int id;
         const char* report;
     } commands[] = {
-        {32837, "classes"},
-        {32838, "group-assignments"},
-        {32839, "round-assignments"},
-        {32842, "official-placings"},
-        {32840, "teams"},
-        {32853, "contestants"},
-        {32841, "reasons-order"},
-        {32869, "reasons-rooms"},
-        {32855, "tie-breakers"},
-        {32796, "high-individual-overall"},
-        {32799, "high-individual-placings"},
-        {32798, "high-individual-reasons"},
-        {32827, "high-individual-questions"},
-        {32801, "high-team-overall"},
-        {32804, "high-team-placings"},
-        {32803, "high-team-reasons"},
-        {32830, "high-team-questions"},
-        {32810, "total-summary"},
-        {32846, "verify-letter-scores"},
-        {32847, "verify-placings-by-team"},
-        {32848, "verify-questions-scores"},
-        {32845, "reasons-scores-by-team"},
-        {32849, "zero-scores"},
-        {32850, "zero-reasons"},
-        {32851, "zero-questions"},
+        {command::kClassesReport, "classes"},
+        {command::kGroupAssignments, "group-assignments"},
+        {command::kRoundAssignments, "round-assignments"},
+        {command::kOfficialPlacings, "official-placings"},
+        {command::kTeamReport, "teams"},
+        {command::kContestantsReport, "contestants"},
+        {command::kReasonsOrder, "reasons-order"},
+        {command::kContestantReasonsReport, "reasons-rooms"},
+        {command::kTieBreakersReport, "tie-breakers"},
+        {command::kHighIndividualOverall, "high-individual-overall"},
+        {command::kHighIndividualPlacings, "high-individual-placings"},
+        {command::kHighIndividualReasons, "high-individual-reasons"},
+        {command::kHighIndividualQuestions, "high-individual-questions"},
+        {command::kHighTeamOverall, "high-team-overall"},
+        {command::kHighTeamPlacings, "high-team-placings"},
+        {command::kHighTeamReasons, "high-team-reasons"},
+        {command::kHighTeamQuestions, "high-team-questions"},
+        {command::kTotalSummaryReport, "total-summary"},
+        {command::kVerifyLetterScores, "verify-letter-scores"},
+        {command::kVerifyPlacingsByTeam, "verify-placings-by-team"},
+        {command::kVerifyQuestionsScores, "verify-questions-scores"},
+        {command::kReasonsScoresByTeam, "reasons-scores-by-team"},
+        {command::kZeroScoresReport, "zero-scores"},
+        {command::kZeroReasonsReport, "zero-reasons"},
+        {command::kZeroQuestionsReport, "zero-questions"},
     };
     for (const auto& command : commands) {
         const ReportEntry* entry = reportCatalog().find(command.report);
@@ -303,7 +304,7 @@ TEST_F(MainWindowTest, KeysAndWheelScrollTheReport) {
     view.verticalScrollBar()->setValue(42);
     EXPECT_EQ(view.metrics().verticalPosition(), 42);
 
-    window.runCommand(32771);
+    window.runCommand(command::kNewContest);
     EXPECT_EQ(view.metrics().verticalPosition(), 0);
 }
 
@@ -315,12 +316,12 @@ TEST_F(MainWindowTest, PictureShowsOnlyUnderTheWelcomeText) {
     EXPECT_NE(pixelAtPicture(), background);
     showReport("");
     EXPECT_EQ(pixelAtPicture(), background);
-    window.runCommand(32771);
+    window.runCommand(command::kNewContest);
     EXPECT_NE(pixelAtPicture(), background);
 }
 
 TEST_F(MainWindowTest, CopyPutsTheWholeReportOnTheClipboard) {
-    window.runCommand(32777);
+    window.runCommand(command::kCopy);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Welcome to Scoralis!\n");
     ASSERT_EQ(messageBoxHook().shown.size(), 1u);
     EXPECT_EQ(messageBoxHook().shown[0].text,
@@ -328,7 +329,7 @@ TEST_F(MainWindowTest, CopyPutsTheWholeReportOnTheClipboard) {
     EXPECT_EQ(messageBoxHook().shown[0].caption, "Information");
 
     showReport(numberedLines(200) + "caf\xe9\tend\nno feed");
-    window.runCommand(32777);
+    window.runCommand(command::kCopy);
     EXPECT_EQ(
         QGuiApplication::clipboard()->text(),
         QString::fromStdString(numberedLines(200)) + QString::fromUtf8("caf\u00e9\tend\nno feed"));
@@ -336,7 +337,7 @@ TEST_F(MainWindowTest, CopyPutsTheWholeReportOnTheClipboard) {
     // A clipboard that cannot be taken: an error, and no word of success.
     clipboardWriter() = [](const QString&) { return false; };
     messageBoxHook().shown.clear();
-    window.runCommand(32777);
+    window.runCommand(command::kCopy);
     ASSERT_EQ(messageBoxHook().shown.size(), 1u);
     EXPECT_EQ(messageBoxHook().shown[0].text, kClipboardFailedText);
     EXPECT_EQ(messageBoxHook().shown[0].caption, "Error");
@@ -346,7 +347,7 @@ TEST_F(MainWindowTest, SaveReportToFileWritesCrLfBytes) {
     testing::TempDir dir;
     const std::string path = dir.file("welcome.txt");
     fileChooserHook().answers.push_back(path);
-    window.runCommand(32832);
+    window.runCommand(command::kSaveReportToFile);
     EXPECT_EQ(testing::readFileBytes(path), "Welcome to Scoralis!\r\n");
     ASSERT_EQ(fileChooserHook().saveRequests.size(), 1u);
     EXPECT_EQ(fileChooserHook().saveRequests[0].filters[0].label, "Text");
@@ -354,24 +355,24 @@ TEST_F(MainWindowTest, SaveReportToFileWritesCrLfBytes) {
 
     showReport("a\tb\n\nlast");
     fileChooserHook().answers.push_back(path);
-    window.runCommand(32832);
+    window.runCommand(command::kSaveReportToFile);
     EXPECT_EQ(testing::readFileBytes(path), "a\tb\r\n\r\nlast");
     EXPECT_TRUE(messageBoxHook().shown.empty());
 
     fileChooserHook().answers.push_back(dir.file("missing/folder.txt"));
-    window.runCommand(32832);
+    window.runCommand(command::kSaveReportToFile);
     ASSERT_EQ(messageBoxHook().shown.size(), 1u);
     EXPECT_EQ(messageBoxHook().shown[0].caption, "File Save Error");
 }
 
 TEST_F(MainWindowTest, PrintWritesPagesAndCancelPrintsNothing) {
     testing::TempDir dir;
-    window.runCommand(32805);  // no answer: Cancel
+    window.runCommand(command::kPrint);  // no answer: Cancel
     EXPECT_EQ(printDialogHook().asked, 1);
     const std::string pdf = dir.file("report.pdf");
     showReport(numberedLines(400));
     printDialogHook().answers.push_back(pdf);
-    window.runCommand(32811);
+    window.runCommand(command::kPrintSmallFont);
     EXPECT_EQ(testing::readFileBytes(pdf).rfind("%PDF", 0), 0u);
     EXPECT_TRUE(window.isEnabled());
     EXPECT_EQ(window.view().metrics().verticalPosition(), 0);
@@ -384,7 +385,7 @@ TEST_F(MainWindowTest, GenerateReasonsOrderAsksFirst) {
     window.openAtStart(path);
     showReport("kept\n");
     const ReasonsOrder before = window.session().document.reasonsOrder;
-    window.runCommand(32867);  // default button: Cancel
+    window.runCommand(command::kGenerateReasonsOrder);  // default button: Cancel
     ASSERT_EQ(messageBoxHook().shown.size(), 1u);
     const auto& question = messageBoxHook().shown[0];
     EXPECT_EQ(question.text,
@@ -399,7 +400,7 @@ TEST_F(MainWindowTest, GenerateReasonsOrderAsksFirst) {
     // OK: a new order, saved to the contest's file, and its report on display.
     const std::string oldBytes = testing::readFileBytes(path);
     messageBoxHook().answers.push_back(MessageAnswer::Ok);
-    window.runCommand(32867);
+    window.runCommand(command::kGenerateReasonsOrder);
     ReportText expected;
     writeReasonsOrderReport(window.session().document, false, expected);
     EXPECT_EQ(report(), expected.text());
@@ -416,7 +417,7 @@ TEST_F(MainWindowTest, RefusedGenerationStillShowsTheReasonsOrder) {
         contestClass.hasReasons = true;
     showReport("kept\n");
     messageBoxHook().answers.push_back(MessageAnswer::Ok);
-    window.runCommand(32867);
+    window.runCommand(command::kGenerateReasonsOrder);
     ASSERT_EQ(messageBoxHook().shown.size(), 2u);
     EXPECT_EQ(messageBoxHook().shown[1].caption, "Error");
     ReportText expected;
@@ -428,7 +429,7 @@ TEST_F(MainWindowTest, RefusedGenerationStillShowsTheReasonsOrder) {
 TEST_F(MainWindowTest, InputReasonsScoresNeedsAReasonsOrder) {
     showReport("a report\n");
     window.session().document.reasonsOrder.table.clear();
-    window.runCommand(32823);
+    window.runCommand(command::kInputReasonsScores);
     ASSERT_EQ(messageBoxHook().shown.size(), 1u);
     EXPECT_EQ(messageBoxHook().shown[0].text,
               "You must first generate a reasons order before entering reasons scores.\nSelect "

@@ -159,9 +159,13 @@ TEST(MenuMnemonics, ARepeatedMnemonicHighlightsTheFirstItemThenTheNext) {
         std::vector<int> highlighted;  // after each press, in turn
     };
     const Case cases[] = {
-        {'o', {32796, 32801, 32796}},  // Individual, Team, Individual again
-        {'p', {32799, 32804}},
-        {'q', {32827, 32830, 32827}},
+        {'o',
+         {command::kHighIndividualOverall, command::kHighTeamOverall,
+          command::kHighIndividualOverall}},  // Individual, Team, Individual again
+        {'p', {command::kHighIndividualPlacings, command::kHighTeamPlacings}},
+        {'q',
+         {command::kHighIndividualQuestions, command::kHighTeamQuestions,
+          command::kHighIndividualQuestions}},
     };
     for (const Case& c : cases) {
         MainWindow window;
@@ -186,14 +190,16 @@ TEST(MenuMnemonics, EnterAfterOnePressRunsTheFirstItem) {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     int triggered = 0;
-    QObject::connect(window.action(32796), &QAction::triggered, [&] { triggered = 32796; });
-    QObject::connect(window.action(32801), &QAction::triggered, [&] { triggered = 32801; });
+    QObject::connect(window.action(command::kHighIndividualOverall), &QAction::triggered,
+                     [&] { triggered = command::kHighIndividualOverall; });
+    QObject::connect(window.action(command::kHighTeamOverall), &QAction::triggered,
+                     [&] { triggered = command::kHighTeamOverall; });
     QMenu* menu = openMenu(window, Qt::Key_R);
     ASSERT_NE(menu, nullptr);
     QTest::keyClick(menu, 'o');
     QTest::keyClick(menu, Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_EQ(triggered, 32796);
+    EXPECT_EQ(triggered, command::kHighIndividualOverall);
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
 }

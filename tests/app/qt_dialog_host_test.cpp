@@ -15,6 +15,7 @@
 #include "app/qt_file_chooser.h"
 #include "app/qt_message_boxes.h"
 #include "dialogs/setup_classes_dialog.h"
+#include "platform/menu_commands.h"
 #include "support/fake_services.h"
 #include "support/recording_dialog.h"
 
@@ -238,8 +239,9 @@ TEST(DialogCommands, SetupMenuOpensTheSetupDialogs) {
         int commandId;
         const char* caption;
     };
-    for (const Case c :
-         {Case{32787, "Setup Contest"}, Case{32788, "Setup Classes"}, Case{32789, "Setup Teams"}}) {
+    for (const Case c : {Case{command::kSetupContest, "Setup Contest"},
+                         Case{command::kSetupClasses, "Setup Classes"},
+                         Case{command::kSetupTeams, "Setup Teams"}}) {
         SCOPED_TRACE(c.caption);
         testing::FakeSession fake;
         fake.report.replace("a report\n");
@@ -267,8 +269,9 @@ TEST(DialogCommands, SetupMenuItemsOfTheMainWindowOpenTheDialogs) {
         int commandId;
         const char* caption;
     };
-    for (const Case c :
-         {Case{32787, "Setup Contest"}, Case{32788, "Setup Classes"}, Case{32789, "Setup Teams"}}) {
+    for (const Case c : {Case{command::kSetupContest, "Setup Contest"},
+                         Case{command::kSetupClasses, "Setup Classes"},
+                         Case{command::kSetupTeams, "Setup Teams"}}) {
         SCOPED_TRACE(c.caption);
         fileChooserHook().arm();  // Done asks where to save the new contest: cancel
         MainWindow window;

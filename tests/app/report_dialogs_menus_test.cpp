@@ -15,6 +15,7 @@
 #include "app/qt_message_boxes.h"
 #include "dialogs/score_entry_contest.h"
 #include "file/contest_writer.h"
+#include "platform/menu_commands.h"
 #include "reasons/reasons_order_report.h"
 #include "reasons/reasons_score_sheet.h"
 #include "reports/groups_and_rounds.h"
@@ -62,25 +63,25 @@ TEST(ReportDialogMenus, EveryReportDialogOpensFromItsMenuAndItsReportIsShown) {
         std::function<void(ReportText&)> expected;
     };
     const Case cases[] = {
-        {32800, "Custom Report", nullptr, "c1",
+        {command::kCustomCategoryReport, "Custom Report", nullptr, "c1",
          [&doc](ReportText& r) {
              writeHighIndividualReport(doc, ReportKind::Overall, 20, false, "", {}, r);
          }},
-        {32864, "Reasons Order Edit", nullptr, "c1",
+        {command::kEditReasonsOrder, "Reasons Order Edit", nullptr, "c1",
          [&doc](ReportText& r) { writeReasonsOrderReport(doc, false, r); }},
-        {32843, "Reasons Class to Score", "c1087", "c1",
+        {command::kReasonsScoreSheets, "Reasons Class to Score", "c1087", "c1",
          [&doc](ReportText& r) { writeReasonsScoreSheet(doc, 1, false, r); }},
-        {32844, "Reasons Class to Score", "c1087", "c1",
+        {command::kVerifyReasonsScores, "Reasons Class to Score", "c1087", "c1",
          [&doc](ReportText& r) { writeReasonsScoreSheet(doc, 1, true, r); }},
-        {32862, "Round Verification Report", "c1089", "c1",
+        {command::kRoundVerification, "Round Verification Report", "c1089", "c1",
          [&doc](ReportText& r) { writeGroupAssignmentsReport(doc, 0, r); }},
-        {32880, "Contestant Score Cards", nullptr, "c1",
+        {command::kContestantScoreCards, "Contestant Score Cards", nullptr, "c1",
          [&doc](ReportText& r) {
              std::vector<int32_t> everybody;
              chooseCardContestants(doc, {}, everybody);
              writeContestantScoreCards(doc, everybody, r);
          }},
-        {32881, "Team Score Cards", nullptr, "c1",
+        {command::kTeamScoreCards, "Team Score Cards", nullptr, "c1",
          [&doc](ReportText& r) { writeTeamScoreCards(doc, std::nullopt, r); }},
     };
     for (const Case& c : cases) {

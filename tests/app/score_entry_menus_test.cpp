@@ -10,6 +10,7 @@
 #include "app/qt_file_chooser.h"
 #include "app/qt_message_boxes.h"
 #include "dialogs/score_entry_contest.h"
+#include "platform/menu_commands.h"
 
 namespace scoralis {
 namespace {
@@ -29,11 +30,11 @@ TEST(ScoreEntryMenus, EveryScoreEntryDialogOpensFromItsMenu) {
         const char* title;
     };
     const Case cases[] = {
-        {32856, "Edit Contestants"},
-        {32791, "Lookup/Edit Individual Scores"},
-        {32822, "Input Placings Scores By Group"},
-        {32823, "Input Reasons Scores By Group"},
-        {32826, "Input Questions Scores By Group"},
+        {command::kEditContestants, "Edit Contestants"},
+        {command::kLookupScores, "Lookup/Edit Individual Scores"},
+        {command::kInputScoresByGroup, "Input Placings Scores By Group"},
+        {command::kInputReasonsScores, "Input Reasons Scores By Group"},
+        {command::kInputQuestionsScores, "Input Questions Scores By Group"},
     };
     for (const Case& c : cases) {
         QAction* action = window.action(c.commandId);

@@ -14,6 +14,7 @@
 #include "dialogs/score_entry_helpers.h"
 #include "file/contest_reader.h"
 #include "support/fake_services.h"
+#include "platform/session_file.h"
 
 namespace scoralis {
 namespace {

@@ -27,6 +27,7 @@
 #include "app/qt_message_boxes.h"
 #include "app/station_commands.h"
 #include "file/contest_reader.h"
+#include "platform/session_file.h"
 #include "support/fake_services.h"
 
 namespace scoralis {

@@ -17,10 +17,11 @@
 #include "app/restore_version_command.h"
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
-#include "file/unsaved_changes.h"
+#include "platform/unsaved_changes.h"
 #include "support/fake_services.h"
 #include "support/modal_steps.h"
-#include "versions/previous_versions.h"
+#include "file/previous_versions.h"
+#include "platform/session_file.h"
 
 namespace scoralis {
 namespace {

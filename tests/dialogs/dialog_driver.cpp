@@ -7,7 +7,17 @@ std::string playAction(MemoryDialogHost& host, const std::string& line) {
     const std::string action = line.substr(0, blank);
     const std::string rest = blank == std::string::npos ? std::string() : line.substr(blank + 1);
     const size_t second = rest.find(' ');
-    const int id = rest.empty() ? 0 : std::stoi(rest.substr(0, second));
+    // A control by its number or its name, as in the scripts.
+    const std::string word = rest.substr(0, second);
+    int id = 0;
+    if (!word.empty() && word.find_first_not_of("-0123456789") != std::string::npos) {
+        const auto named = host.controlNamed(word);
+        if (!named)
+            return "no control is named \"" + word + "\"";
+        id = *named;
+    } else if (!word.empty()) {
+        id = std::stoi(word);
+    }
     const std::string argument =
         second == std::string::npos ? std::string() : rest.substr(second + 1);
     if (action == "type")

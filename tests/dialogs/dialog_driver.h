@@ -1,6 +1,7 @@
 #pragma once
 // Drives a dialog through the in-memory host over a fake session, with user actions written as
-// the batch tool's script lines ("type 1001 Name", "click 1", "select 1071 0", "enter" ...).
+// the batch tool's script lines ("type 1001 Name", "click delete-member", "select 1071 0",
+// "enter" ...): a control by its number or its name.
 
 #include <memory>
 #include <string>

@@ -11,6 +11,7 @@
 #include "dialogs/setup_teams_dialog.h"
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
+#include "platform/session_file.h"
 
 namespace scoralis {
 namespace {

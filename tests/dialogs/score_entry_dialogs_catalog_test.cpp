@@ -7,6 +7,7 @@
 #include "dialogs/score_entry_contest.h"
 #include "dialogs/score_entry_helpers.h"
 #include "file/contest_reader.h"
+#include "platform/menu_commands.h"
 
 namespace scoralis {
 namespace {
@@ -37,11 +38,11 @@ TEST(ScoreEntryDialogCommands, EachOpensItsDialogAfterTheWelcomeText) {
         const char* caption;
     };
     const Case cases[] = {
-        {"edit-contestants", 32856, "Edit Contestants"},
-        {"input-placings", 32822, "Input Placings Scores By Group"},
-        {"input-questions", 32826, "Input Questions Scores By Group"},
-        {"input-reasons", 32823, "Input Reasons Scores By Group"},
-        {"lookup-scores", 32791, "Lookup/Edit Individual Scores"},
+        {"edit-contestants", command::kEditContestants, "Edit Contestants"},
+        {"input-placings", command::kInputScoresByGroup, "Input Placings Scores By Group"},
+        {"input-questions", command::kInputQuestionsScores, "Input Questions Scores By Group"},
+        {"input-reasons", command::kInputReasonsScores, "Input Reasons Scores By Group"},
+        {"lookup-scores", command::kLookupScores, "Lookup/Edit Individual Scores"},
     };
     for (const Case& c : cases) {
         const DialogCommand* command = dialogCatalog().findByName(c.name);

@@ -21,14 +21,14 @@ struct TeamsDriver : testing::DialogDriver<SetupTeamsDialog> {
     bool saved() const { return !testing::readFileBytes(dir.file("contest.scl")).empty(); }
     std::string addMembers(const Lines& names) {
         for (const auto& name : names)
-            if (auto why = play({"type 1020 " + name, "click 1058"}); !why.empty())
+            if (auto why = play({"type contestant-name " + name, "click add-member"}); !why.empty())
                 return why;
         return {};
     }
     std::string addTeam(const std::string& name, const Lines& members) {
         if (auto why = addMembers(members); !why.empty())
             return why;
-        return play({"type 1017 " + name, "type 1018 Coach " + name, "click 1059"});
+        return play({"type team-name " + name, "type coach Coach " + name, "click add-team"});
     }
     std::string groups() const {
         std::string letters;

@@ -5,6 +5,7 @@
 #include "export/csv_export.h"
 #include "export/csv_format.h"
 #include "file/contest_writer.h"
+#include "platform/session_file.h"
 #include "platform/terminal_text.h"
 #include "export/site_test_contest.h"
 #include "support/fake_services.h"

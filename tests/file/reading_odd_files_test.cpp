@@ -9,6 +9,7 @@
 
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
+#include "platform/session_file.h"
 #include "support/fake_services.h"
 
 namespace scoralis {

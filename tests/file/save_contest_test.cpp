@@ -7,6 +7,7 @@
 #include "file/atomic_file.h"
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
+#include "platform/session_file.h"
 #include "support/fake_services.h"
 #include "support/random_contest.h"
 

@@ -15,7 +15,8 @@
 #include "model/placing.h"
 #include "support/fake_services.h"
 #include "support/random_contest.h"
-#include "versions/previous_versions.h"
+#include "file/previous_versions.h"
+#include "platform/session_file.h"
 
 namespace scoralis {
 namespace {

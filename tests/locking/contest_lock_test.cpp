@@ -15,6 +15,7 @@
 #include "locking/file_fingerprint.h"
 #include "support/fake_services.h"
 #include "support/random_contest.h"
+#include "platform/session_file.h"
 
 namespace scoralis {
 namespace {

@@ -10,6 +10,7 @@
 #include "model/placing.h"
 #include "support/fake_services.h"
 #include "support/run_cli.h"
+#include "platform/session_file.h"
 
 namespace scoralis {
 namespace {

@@ -67,7 +67,8 @@ TEST(ScoreEntry, RefusalsInEachFlowsWordsAndOrder) {
     for (const Case& c : cases) {
         ContestDocument doc = entryContest();
         const ContestDocument before = doc;
-        const EntryOutcome outcome = enterScore(doc, c.kind, c.classIndex, c.number, c.typed, c.flow);
+        const EntryOutcome outcome =
+            enterScore(doc, c.kind, c.classIndex, c.number, c.typed, c.flow);
         SCOPED_TRACE(c.typed);
         if (*c.message) {
             ASSERT_TRUE(outcome.refusal);
@@ -109,6 +110,98 @@ TEST(ScoreEntry, StoresAndShowsWhatTheDialogsShow) {
     EXPECT_FALSE(passed.stored);
     EXPECT_FALSE(passed.refusal);
     EXPECT_EQ(scoreOf(doc, 101, 1), before);
+}
+
+}  // namespace
+}  // namespace scoralis
+
+namespace scoralis {
+namespace {
+
+TEST(ScoreEntry, LookupChecksEveryBoxThenTheClassThenTheNumber) {
+    struct Case {
+        int32_t classIndex;
+        const char* number;
+        TypedScores typed;
+        const char* message;  // "" when stored
+        RefusedBox box;
+    } cases[] = {
+        // Reasons are read before questions, questions before the placing.
+        {1,
+         "101",
+         {"YY", "51", "51"},
+         "Error:  Reasons score must be between 0 and 50.",
+         RefusedBox::Reasons},
+        {1,
+         "101",
+         {"YY", "5", "51"},
+         "Error:  Questions score must be between 0 and 50.",
+         RefusedBox::Questions},
+        {1,
+         "101",
+         {"YY", "5", "5"},
+         "Error:  too many letters entered for score.",
+         RefusedBox::Placing},
+        {-1, "101", {"B", "", ""}, "Error:  no class selected.", RefusedBox::Class},
+        // A score the class does not take is refused, not stored into it.
+        {0, "101", {"B", "30", ""}, "Error:  no class selected.", RefusedBox::Reasons},
+        {0, "", {"B", "", ""}, "Error:  no member number entered.", RefusedBox::Number},
+        {0, "555", {"B", "", ""}, "Error:  Contestant Number doesn't exist.", RefusedBox::Number},
+        {0,
+         "99999999999",
+         {"B", "", ""},
+         "Error:  Contestant Number doesn't exist.",
+         RefusedBox::Number},
+        {0, "-101", {"B", "", ""}, "Error:  Contestant Number doesn't exist.", RefusedBox::Number},
+        {1, "0101", {"C", "40", "9"}, "", RefusedBox::None},
+        {1, "101", {"", "", ""}, "", RefusedBox::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        ContestDocument doc = entryContest();
+        const ScoresOutcome outcome = enterScores(doc, c.classIndex, c.number, c.typed);
+        EXPECT_EQ(outcome.box, c.box);
+        if (*c.message) {
+            ASSERT_TRUE(outcome.refusal);
+            EXPECT_EQ(outcome.refusal->message, c.message);
+            EXPECT_EQ(outcome.refusal->caption, "Warning");
+            EXPECT_TRUE(doc.scores.empty());
+        } else {
+            EXPECT_FALSE(outcome.refusal);
+            EXPECT_EQ(outcome.shown, shownScore(doc, 101, c.classIndex));
+        }
+    }
+}
+
+TEST(ScoreEntry, LookupStoresTheFilledBoxesAndKeepsTheRest) {
+    ContestDocument doc = entryContest();
+    ASSERT_FALSE(enterScores(doc, 1, "101", {"B", "40", "9"}).refusal);
+    const ScoresOutcome outcome = enterScores(doc, 1, "101", {"", "", "12"});
+    ASSERT_FALSE(outcome.refusal);
+    EXPECT_EQ(outcome.shown.input, "B");
+    EXPECT_EQ(outcome.shown.placingScore, 46);
+    EXPECT_EQ(outcome.shown.reasons, 40);
+    EXPECT_EQ(outcome.shown.questions, 12);
+    // The stored bytes stay for a box that shows them as they are: a blank official placing.
+    doc.classes[0].officialPlacing = ' ';
+    const ShownScore blank = shownScore(doc, 101, 0);
+    EXPECT_EQ(blank.official, "");
+    EXPECT_EQ(blank.officialLetter, ' ');
+    EXPECT_EQ(blank.inputLetter, ' ');
+}
+
+TEST(ScoreEntry, ClassCheckInEachFlowsWords) {
+    const ContestDocument doc = entryContest();
+    EXPECT_FALSE(checkClass(doc, ScoreValue::Placing, 0, EntryFlow::ByGroup));
+    EXPECT_FALSE(checkClass(doc, ScoreValue::Questions, 1, EntryFlow::Lookup));
+    EXPECT_EQ(checkClass(doc, ScoreValue::Questions, 0, EntryFlow::ByGroup),
+              (ScoreRefusal{"You must select a class before entering a score.", "Error"}));
+    EXPECT_EQ(checkClass(doc, ScoreValue::Placing, 2, EntryFlow::Lookup),
+              (ScoreRefusal{"Error:  no class selected.", "Warning"}));
+    EXPECT_EQ(typedContestant(""), 0);
+    EXPECT_EQ(typedContestant("2147483647"), 2147483647);
+    EXPECT_FALSE(typedContestant("2147483648"));
+    EXPECT_FALSE(typedContestant("1 2"));
 }
 
 }  // namespace

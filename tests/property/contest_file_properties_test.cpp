@@ -6,6 +6,7 @@
 
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
+#include "platform/session_file.h"
 #include "property/property_inputs.h"
 #include "support/fake_services.h"
 #include "support/random_contest.h"

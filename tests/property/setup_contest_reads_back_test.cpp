@@ -5,6 +5,7 @@
 #include "dialogs/setup_contest_dialog.h"
 #include "file/contest_reader.h"
 #include "platform/memory_dialog_host.h"
+#include "platform/session_file.h"
 #include "property/property_inputs.h"
 #include "support/fake_services.h"
 

@@ -4,6 +4,7 @@
 
 #include "dialogs/dialog_catalog.h"
 #include "dialogs/score_entry_contest.h"
+#include "platform/menu_commands.h"
 #include "reasons/reasons_score_sheet.h"
 #include "support/playing_runner.h"
 
@@ -78,8 +79,8 @@ TEST_F(ReasonsClassDialogTest, EachCommandWritesItsSheetForTheChosenClass) {
         int commandId;
         bool verification;
     };
-    for (const Case c :
-         {Case{"reasons-score-sheets", 32843, false}, Case{"verify-reasons-scores", 32844, true}}) {
+    for (const Case c : {Case{"reasons-score-sheets", command::kReasonsScoreSheets, false},
+                         Case{"verify-reasons-scores", command::kVerifyReasonsScores, true}}) {
         const DialogCommand* command = dialogCatalog().findByName(c.name);
         ASSERT_NE(command, nullptr) << c.name;
         EXPECT_EQ(dialogCatalog().findByCommand(c.commandId), command);

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "file/contest_reader.h"
-#include "reasons/reasons_order.h"
+#include "model/reasons_order.h"
+#include "platform/session_file.h"
 #include "reasons_test_contest.h"
 #include "support/fake_services.h"
 

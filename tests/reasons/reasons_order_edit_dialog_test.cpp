@@ -6,6 +6,7 @@
 #include "dialogs/score_entry_contest.h"
 #include "file/contest_writer.h"
 #include "model/report_text.h"
+#include "platform/menu_commands.h"
 #include "reasons/reasons_order_report.h"
 #include "support/playing_runner.h"
 
@@ -279,8 +280,8 @@ TEST_F(ReasonsOrderEdit, ClosingAContestWithoutAFileAsksForAName) {
 TEST_F(ReasonsOrderEdit, TheCommandShowsTheReasonsOrderReportAfterTheDialog) {
     const DialogCommand* command = dialogCatalog().findByName("edit-reasons-order");
     ASSERT_NE(command, nullptr);
-    EXPECT_EQ(command->commandId, 32864);
-    EXPECT_EQ(dialogCatalog().findByCommand(32864), command);
+    EXPECT_EQ(command->commandId, command::kEditReasonsOrder);
+    EXPECT_EQ(dialogCatalog().findByCommand(command::kEditReasonsOrder), command);
     testing::TempDir dir;
     fake.currentPath = dir.file("contest.scl");
     fake.report.replace("previous report\n");

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "model/reasons_order.h"
 #include "reasons/reasons_classes.h"
-#include "reasons/reasons_order.h"
 
 namespace scoralis {
 namespace {

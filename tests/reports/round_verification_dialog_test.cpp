@@ -4,6 +4,7 @@
 
 #include "dialogs/dialog_catalog.h"
 #include "dialogs/score_entry_contest.h"
+#include "platform/menu_commands.h"
 #include "reports/groups_and_rounds.h"
 #include "support/playing_runner.h"
 
@@ -123,7 +124,7 @@ TEST_F(RoundVerificationDialogTest, OkWithoutARoundShowsTheMessageAndStaysOpen) 
 TEST_F(RoundVerificationDialogTest, TheCommandWritesTheRoundFoundFromAGroupAndAClass) {
     const DialogCommand* command = dialogCatalog().findByName("round-verification");
     ASSERT_NE(command, nullptr);
-    EXPECT_EQ(dialogCatalog().findByCommand(32862), command);
+    EXPECT_EQ(dialogCatalog().findByCommand(command::kRoundVerification), command);
     testing::PlayingRunner runner(fake.messages, [](MemoryDialogHost& h) {
         ASSERT_EQ(h.select(kGroupList, 2), "");
         ASSERT_EQ(h.select(kClassList, 4), "");

@@ -4,6 +4,7 @@
 
 #include "dialogs/dialog_catalog.h"
 #include "dialogs/score_entry_contest.h"
+#include "platform/menu_commands.h"
 #include "results/high_individual_report.h"
 #include "results/high_team_report.h"
 #include "support/playing_runner.h"
@@ -287,7 +288,7 @@ TEST_F(CustomReportDialogTest, CancelLeavesTheReportAsItWas) {
 TEST_F(CustomReportDialogTest, TheCommandRunsTheDialogAndLeavesItsReport) {
     const DialogCommand* command = dialogCatalog().findByName("custom-report");
     ASSERT_NE(command, nullptr);
-    EXPECT_EQ(dialogCatalog().findByCommand(32800), command);
+    EXPECT_EQ(dialogCatalog().findByCommand(command::kCustomCategoryReport), command);
     testing::PlayingRunner runner(fake.messages, [](MemoryDialogHost& h) {
         ASSERT_EQ(h.select(kCategory, 0), "");
         ASSERT_EQ(h.click(kTeamReport), "");

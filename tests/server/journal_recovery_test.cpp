@@ -7,7 +7,7 @@
 #include "server/station_entry.h"
 #include "stations/small_station_contest.h"
 #include "support/fake_services.h"
-#include "versions/previous_versions.h"
+#include "file/previous_versions.h"
 
 namespace scoralis {
 namespace {

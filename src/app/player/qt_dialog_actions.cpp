@@ -49,15 +49,17 @@ void typeKey(QWidget* box, QChar c) {
 
 }  // namespace
 
-std::string QtDialogActions::usable(int id) const {
-    if (host_.isClosed())
-        return "the dialog has closed";
-    QWidget* w = host_.widget(id);
-    if (!w)
-        return "no control " + std::to_string(id);
-    if (!w->isEnabled())
-        return "control " + std::to_string(id) + " is disabled";
-    return {};
+std::string QtDialogActions::usable(UserAction action, int id, int index) const {
+    ActionTarget target;
+    target.id = id;
+    target.closed = host_.isClosed();
+    if (QWidget* w = host_.widget(id); w && !target.closed) {
+        target.control = host_.dialogTemplate().control(id);
+        target.enabled = w->isEnabled();
+        target.lines = isListKind(target.control->kind) ? host_.listCount(id) : 0;
+        target.focused = host_.focused() == id;
+    }
+    return actionRefusal(action, target, index);
 }
 
 bool QtDialogActions::takeFocus(int id, Qt::FocusReason reason) {
@@ -69,13 +71,9 @@ bool QtDialogActions::takeFocus(int id, Qt::FocusReason reason) {
 }
 
 std::string QtDialogActions::type(int id, const std::string& text) {
-    if (auto why = usable(id); !why.empty())
+    if (auto why = usable(UserAction::Type, id); !why.empty())
         return why;
     const ControlTemplate* control = host_.dialogTemplate().control(id);
-    if (control->kind != ControlKind::Edit)
-        return "control " + std::to_string(id) + " is not a box";
-    if (control->styles & kStyleReadOnly)
-        return "control " + std::to_string(id) + " is read-only";
     if (!takeFocus(id, Qt::MouseFocusReason))
         return {};
     QWidget* box = host_.widget(id);
@@ -102,11 +100,8 @@ std::string QtDialogActions::type(int id, const std::string& text) {
 }
 
 std::string QtDialogActions::click(int id) {
-    if (auto why = usable(id); !why.empty())
+    if (auto why = usable(UserAction::Click, id); !why.empty())
         return why;
-    const ControlKind kind = host_.dialogTemplate().control(id)->kind;
-    if (kind != ControlKind::Button && kind != ControlKind::CheckBox && kind != ControlKind::Radio)
-        return "control " + std::to_string(id) + " is not a button";
     auto* button = qobject_cast<QAbstractButton*>(host_.widget(id));
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, clickPoint(button));
     settle();
@@ -136,41 +131,38 @@ void QtDialogActions::clickLine(int id, int index) {
 }
 
 std::string QtDialogActions::select(int id, int index) {
-    if (auto why = usable(id); !why.empty())
+    if (auto why = usable(UserAction::Select, id, index); !why.empty())
         return why;
-    const ControlTemplate* control = host_.dialogTemplate().control(id);
-    if (!isListKind(control->kind))
-        return "control " + std::to_string(id) + " is not a list";
-    if (control->styles & kStyleMultiSelect)
-        return "control " + std::to_string(id) + " is a multiple-selection list";
-    if (index < -1 || index >= host_.listCount(id))
-        return "list " + std::to_string(id) + " has no line " + std::to_string(index);
-    if (index < 0)
-        return "a click cannot clear the selection of list " + std::to_string(id);
-    clickLine(id, index);
+    if (index >= 0) {
+        clickLine(id, index);
+        return {};
+    }
+    // A click with Ctrl held on the selected line clears a list; with none selected there is no
+    // line to click, and the list only takes the focus, as it does before any click.
+    if (!takeFocus(id, Qt::MouseFocusReason))
+        return {};
+    const int selected = host_.listSelected(id);
+    if (selected < 0)
+        return {};
+    auto* list = qobject_cast<QListWidget*>(host_.widget(id));
+    QListWidgetItem* item = list->item(selected);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(item).center());
+    settle();
     return {};
 }
 
 std::string QtDialogActions::toggle(int id, int index) {
-    if (auto why = usable(id); !why.empty())
+    if (auto why = usable(UserAction::Toggle, id, index); !why.empty())
         return why;
-    const ControlTemplate* control = host_.dialogTemplate().control(id);
-    if (!isListKind(control->kind) || !(control->styles & kStyleMultiSelect))
-        return "control " + std::to_string(id) + " is not a multiple-selection list";
-    if (index < 0 || index >= host_.listCount(id))
-        return "list " + std::to_string(id) + " has no line " + std::to_string(index);
     clickLine(id, index);
     return {};
 }
 
 std::string QtDialogActions::listKey(int id, ListKey key, int steps) {
-    if (auto why = usable(id); !why.empty())
+    if (auto why = usable(UserAction::ArrowKey, id); !why.empty())
         return why;
-    const ControlTemplate* control = host_.dialogTemplate().control(id);
-    if (!isListKind(control->kind))
-        return "control " + std::to_string(id) + " is not a list";
-    if (control->styles & kStyleMultiSelect)
-        return "control " + std::to_string(id) + " is a multiple-selection list";
     if (steps < 1)
         return "a key is pressed at least once";
     if (!takeFocus(id, Qt::TabFocusReason))
@@ -204,7 +196,7 @@ std::string QtDialogActions::listKey(int id, ListKey key, int steps) {
 }
 
 std::string QtDialogActions::focusControl(int id) {
-    if (auto why = usable(id); !why.empty())
+    if (auto why = usable(UserAction::Focus, id); !why.empty())
         return why;
     host_.widget(id)->setFocus(Qt::TabFocusReason);
     settle();
@@ -212,10 +204,8 @@ std::string QtDialogActions::focusControl(int id) {
 }
 
 std::string QtDialogActions::blur(int id) {
-    if (auto why = usable(id); !why.empty())
+    if (auto why = usable(UserAction::Blur, id); !why.empty())
         return why;
-    if (host_.focused() != id)
-        return "control " + std::to_string(id) + " does not have the focus";
     host_.widget(id)->clearFocus();
     settle();
     return {};

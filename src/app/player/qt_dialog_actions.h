@@ -4,6 +4,7 @@
 // control shows is read back from its widget through the host.
 
 #include "app/qt_dialog_host.h"
+#include "platform/action_refusals.h"
 #include "platform/dialog_actions.h"
 
 namespace scoralis {
@@ -23,11 +24,15 @@ class QtDialogActions : public DialogActions {
     std::string escape() override;
     std::string close() override;
     bool closed() const override { return host_.isClosed(); }
+    std::optional<int> controlNamed(const std::string& name) const override {
+        const ControlTemplate* control = host_.dialogTemplate().named(name);
+        return control ? std::optional<int>(control->id) : std::nullopt;
+    }
     std::optional<ControlState> look(int id) const override;
 
   private:
     // Why the control cannot be worked, as the in-memory host words it; empty when it can.
-    std::string usable(int id) const;
+    std::string usable(UserAction action, int id, int index = 0) const;
     // The control takes the focus as a click or a key would give it; false when a focus handler
     // closed the dialog.
     bool takeFocus(int id, Qt::FocusReason reason);

@@ -1,4 +1,4 @@
-#include "versions/previous_versions.h"
+#include "file/previous_versions.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "reasons/reasons_order.h"
+#include "model/reasons_order.h"
 
 #include <algorithm>
 

@@ -9,8 +9,9 @@
 #include "file/contest_writer.h"
 #include "support/fake_services.h"
 #include "support/random_contest.h"
-#include "versions/previous_versions.h"
+#include "file/previous_versions.h"
 #include "versions/restore_version.h"
+#include "platform/session_file.h"
 
 namespace scoralis {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/report_invocation.h"
+#include "reports/report_invocation.h"
 
 namespace scoralis {
 

@@ -1,12 +1,13 @@
 // The contest's changes not saved, as the desktop asks about them: tracked against the file's
 // bytes, settled by Save, Don't Save or Cancel, and never tracked for the batch tool.
-#include "file/unsaved_changes.h"
+#include "platform/unsaved_changes.h"
 
 #include <gtest/gtest.h>
 
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
 #include "support/fake_services.h"
+#include "platform/session_file.h"
 
 namespace scoralis {
 namespace {

@@ -1,6 +1,6 @@
 // The previous versions of a contest file: every save keeps the file it replaces, the newest 20
 // of them; they are listed newest first and any of them can become the contest again.
-#include "versions/previous_versions.h"
+#include "file/previous_versions.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
+#include "platform/session_file.h"
 #include "support/fake_services.h"
 #include "support/random_contest.h"
 #include "support/run_cli.h"

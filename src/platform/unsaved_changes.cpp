@@ -1,6 +1,6 @@
-#include "file/unsaved_changes.h"
+#include "platform/unsaved_changes.h"
 
-#include "file/contest_writer.h"
+#include "platform/session_file.h"
 
 namespace scoralis {
 
