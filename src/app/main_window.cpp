@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <new>
@@ -15,6 +16,7 @@
 #include "app/qt_text.h"
 #include "app/report_printer.h"
 #include "app/restore_version_command.h"
+#include "app/share_network_dialog.h"
 #include "app/shell_resources.h"
 #include "app/station_commands.h"
 #include "app/window_title.h"
@@ -63,6 +65,59 @@ MainWindow::MainWindow() {
     buildMenus();
     resize(900, 650);
     view_->setFocus();
+
+    session_.onSaved = [this](const std::string& path) {
+        savedDuringCommand_ = true;
+        if (!sharing_.savedByWindow(path))
+            sharingStoppedBySave_ = true;
+    };
+    // Stations key in bursts: the report is run again at most a few times a second.
+    rerun_.setSingleShot(true);
+    rerun_.setInterval(250);
+    connect(&rerun_, &QTimer::timeout, this, &MainWindow::rerunShownReport);
+    connect(&sharing_, &ContestSharing::contestChanged, this, &MainWindow::followStations);
+}
+
+void MainWindow::followStations() {
+    // A running command may be writing the report itself: the report follows once it ends.
+    if (commandRunning_) {
+        rerunWaiting_ = true;
+        return;
+    }
+    if (shownReport_ && !rerun_.isActive())
+        rerun_.start();
+}
+
+void MainWindow::rerunShownReport() {
+    if (commandRunning_) {
+        rerunWaiting_ = true;
+        return;
+    }
+    const ReportEntry* entry = shownReport_ ? reportCatalog().find(shownReport_) : nullptr;
+    if (!entry)
+        return;
+    entry->run(document_, ReportArgs{}, report_);
+    view_->refreshKeepingPlace();
+}
+
+void MainWindow::stopSharing() {
+    if (sharing_.running() && !sharing_.stop())
+        session_.messages.show(kFileSaveErrorText, kFileSaveErrorCaption);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    stopSharing();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::openContest(const std::string& path) {
+    if (!readContest(session_, path))
+        return;
+    // A server that was killed leaves its journal beside the file: what it acknowledged goes in.
+    const std::string recovered = recoverJournalOf(document_, currentPath_);
+    if (!recovered.empty())
+        session_.messages.show(toCodePage(fromPath(recovered)), "Information", MessageButtons::Ok,
+                               MessageAnswer::Ok);
 }
 
 void MainWindow::buildMenus() {
@@ -100,6 +155,10 @@ void MainWindow::openAtStart(const std::string& fileName) {
     if (fileName.empty())
         return;
     if (readContest(session_, fileName)) {
+        const std::string recovered = recoverJournalOf(document_, currentPath_);
+        if (!recovered.empty())
+            session_.messages.show(toCodePage(fromPath(recovered)), "Information",
+                                   MessageButtons::Ok, MessageAnswer::Ok);
         setTitle(true);
         report_.setWelcome();
         refresh();
@@ -109,6 +168,7 @@ void MainWindow::openAtStart(const std::string& fileName) {
 }
 
 void MainWindow::newContest() {
+    stopSharing();
     resetToDefaults(document_);
     currentPath_.clear();
     setTitle(false);
@@ -121,6 +181,7 @@ void MainWindow::runReport(const char* name) {
     if (!entry)
         return;  // not produced yet: the command does nothing
     entry->run(document_, ReportArgs{}, report_);
+    shownReport_ = name;
     refresh();
 }
 
@@ -173,7 +234,40 @@ void MainWindow::runDialog(int id, bool setsTitle) {
     refresh();
 }
 
+namespace {
+
+// Commands that leave the contest and the report as they are.
+bool leavesContestAndReport(int id) {
+    switch (id) {
+        case command::kPrint:
+        case command::kPrintSmallFont:
+        case command::kSaveReportToFile:
+        case command::kExportResults:
+        case command::kCopy:
+        case command::kHelp:
+        case command::kAbout:
+        case command::kShareNetwork:
+        case command::kSaveContest:
+        case command::kSaveContestAs:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 void MainWindow::runCommand(int id) {
+    const bool reportCommand = reportNameOfCommand(id) != nullptr;
+    const bool leaves = leavesContestAndReport(id);
+    if (!reportCommand && !leaves)
+        shownReport_ = nullptr;
+    // While a command runs, stations still key (its dialogs wait in an event loop), but the
+    // timed save waits for it.
+    commandRunning_ = true;
+    savedDuringCommand_ = false;
+    sharingStoppedBySave_ = false;
+    sharing_.holdSaves(id != command::kShareNetwork);
     // A command that runs out of memory is abandoned; the program goes on.
     try {
         runMenuCommand(id);
@@ -181,6 +275,19 @@ void MainWindow::runCommand(int id) {
         report_.setWelcome();
         refresh();
         session_.messages.show("There is not enough memory to finish this command.", "Error");
+    }
+    commandRunning_ = false;
+    sharing_.holdSaves(false);
+    // A dialog that changed the contest without saving it: the pages follow, and it is saved.
+    if (!reportCommand && !leaves && !savedDuringCommand_)
+        sharing_.changedByWindow();
+    if (sharingStoppedBySave_)
+        session_.messages.show("Sharing on the network stopped: the contest was saved to another "
+                               "file.",
+                               "Share on the Network");
+    if (rerunWaiting_) {
+        rerunWaiting_ = false;
+        followStations();
     }
 }
 
@@ -198,7 +305,8 @@ void MainWindow::runMenuCommand(int id) {
             const auto chosen = session_.files.chooseOpenFile(contestFileChooserSpec(false));
             if (!chosen)
                 break;
-            readContest(session_, *chosen);
+            stopSharing();
+            openContest(*chosen);
             setTitle(true);
             report_.setWelcome();
             refresh();
@@ -223,6 +331,9 @@ void MainWindow::runMenuCommand(int id) {
         case command::kExportResults:
             runExportResults(this, session_);
             refresh();
+            break;
+        case command::kShareNetwork:
+            runShareNetwork(this, session_, sharing_);
             break;
         case command::kExit:
             close();

@@ -3,15 +3,18 @@
 // report view, and turns every menu command and key into a call of the code that does the work.
 
 #include <QMainWindow>
+#include <QTimer>
 #include <map>
 #include <string>
 
+#include "app/contest_sharing.h"
 #include "app/qt_file_chooser.h"
 #include "app/qt_message_boxes.h"
 #include "app/report_view.h"
 #include "platform/session.h"
 
 class QAction;
+class QCloseEvent;
 class QKeyEvent;
 
 namespace scoralis {
@@ -30,9 +33,12 @@ class MainWindow : public QMainWindow {
     Session& session() { return session_; }
     ReportView& view() { return *view_; }
     QAction* action(int id) const;
+    ContestSharing& sharing() { return sharing_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Closing the window stops sharing the contest: the requests in hand are answered, then saved.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void buildMenus();
@@ -44,6 +50,10 @@ class MainWindow : public QMainWindow {
     void inputReasonsScores();
     void runDialog(int id, bool setsTitle);
     void runMenuCommand(int id);
+    void openContest(const std::string& path);
+    void stopSharing();
+    void followStations();
+    void rerunShownReport();
 
     ContestDocument document_;
     ReportText report_;
@@ -53,6 +63,15 @@ class MainWindow : public QMainWindow {
     Session session_{document_, report_, currentPath_, messages_, files_};
     ReportView* view_ = nullptr;
     std::map<int, QAction*> actions_;
+    // Declared after the document it serves, so that it stops (and saves) before the document goes.
+    ContestSharing sharing_{document_};
+    // The catalogue report the view shows, which is run again as stations change the contest.
+    const char* shownReport_ = nullptr;
+    bool commandRunning_ = false;
+    bool savedDuringCommand_ = false;
+    bool sharingStoppedBySave_ = false;
+    bool rerunWaiting_ = false;
+    QTimer rerun_;
 };
 
 bool isAboutAccelerator(const QKeyEvent& event);

@@ -14,6 +14,7 @@ const std::vector<Menu>& menuTable() {
           {32811, "Print S&mall Font"},
           {32832, "Save Report To &File"},
           {33017, "&Export Results..."},
+          {33201, "Share on the &Network..."},
           {0, nullptr},
           {105, "E&xit"},
           {0, nullptr},

@@ -229,6 +229,13 @@ void ContestServer::documentChangedByOwner() {
     lastChange_ = std::chrono::steady_clock::now();
 }
 
+void ContestServer::documentSavedByOwner() {
+    documentChangedByOwner();
+    savedRevision_ = revision_;
+    keptVersion_ = true;  // that save kept the file it replaced
+    journal_.forgetUpTo(journal_.lastSequence());
+}
+
 void ContestServer::setPublished(bool published) {
     published_ = published;
 }
