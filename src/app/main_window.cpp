@@ -282,9 +282,10 @@ void MainWindow::runCommand(int id) {
     if (!reportCommand && !leaves && !savedDuringCommand_)
         sharing_.changedByWindow();
     if (sharingStoppedBySave_)
-        session_.messages.show("Sharing on the network stopped: the contest was saved to another "
-                               "file.",
-                               "Share on the Network");
+        session_.messages.show(
+            "Sharing on the network stopped: the contest was saved to another "
+            "file.",
+            "Share on the Network");
     if (rerunWaiting_) {
         rerunWaiting_ = false;
         followStations();

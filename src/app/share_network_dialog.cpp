@@ -158,9 +158,9 @@ void ShareNetworkDialog::showState() {
     status_->setText(QStringLiteral("Shared on the network: ") + fromPath(sharing_.servedPath()));
     resultsAddress_->setText(QString::fromStdString(address));
     stationAddress_->setText(QString::fromStdString(address + "station/"));
-    pin_->setText(showPin_->isChecked() ? QString::fromStdString(server.pin())
-                                        : QString(static_cast<int>(server.pin().size()),
-                                                  QLatin1Char('*')));
+    pin_->setText(showPin_->isChecked()
+                      ? QString::fromStdString(server.pin())
+                      : QString(static_cast<int>(server.pin().size()), QLatin1Char('*')));
     // The phones' address only: the PIN stays with the officials.
     code_->setText(address);
     QString note = QStringLiteral(
