@@ -65,11 +65,17 @@ int serve(const ServeLine& line, int port) {
         stop = true;
         server.wake();
     });
+    bool failing = false;  // said once until a save succeeds again
     while (!stop) {
         server.waitForQueued(std::chrono::milliseconds(500));
         server.applyQueued();
-        if (!server.saveIfDue() && !server.unsaved())
-            std::fprintf(stderr, "%s: not saved; trying again\n", line.contest.c_str());
+        const bool saved = server.saveIfDue();
+        if (!saved && !failing)
+            std::fprintf(stderr,
+                         "%s: could not be saved; the journal beside it keeps every change, and "
+                         "the save is tried again\n",
+                         line.contest.c_str());
+        failing = !saved;
     }
     signals.join();
     if (!server.stop()) {

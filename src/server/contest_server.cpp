@@ -244,7 +244,7 @@ bool ContestServer::saveIfDue() {
     if (!unsaved())
         return true;
     if (std::chrono::steady_clock::now() - lastChange_ < kSaveDelay)
-        return false;
+        return true;
     return saveNow();
 }
 

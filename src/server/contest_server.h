@@ -90,8 +90,8 @@ class ContestServer {
     bool published() const { return published_; }  // any thread
     void setPublished(bool published);             // any thread
 
-    // Saves the contest file when changes stopped kSaveDelay ago; true when nothing is left
-    // unsaved. Prints nothing: a failed save is retried at the next call.
+    // Saves the contest file when changes stopped kSaveDelay ago. False only when that save
+    // failed (the journal still holds every change; the next call tries again).
     bool saveIfDue();
     // Saves now when anything changed since the last save.
     bool saveNow();

@@ -68,7 +68,7 @@ std::string pageOf(const std::string& title, const std::string& body) {
            "button{margin-top:0.8em;min-width:8em;}\n"
            ".message{border:2px solid #a00;background:#fee;padding:0.5em;white-space:pre-wrap;}\n"
            "table{border-collapse:collapse;margin:0.5em 0;}\n"
-           "th,td{border:1px solid #999;padding:0.2em 0.5em;text-align:left;}\n"
+           "th,td{border:1px solid #999;padding:0.2em 0.3em;text-align:left;}\n"
            "nav a{margin-right:1em;}\n"
            "</style>\n</head>\n<body>\n" +
            body + "</body>\n</html>\n";
@@ -362,6 +362,7 @@ struct EntryForm {
     std::string value;
     std::string message;
     bool offerReplace = false;
+    bool focusValue = false;  // a refused value: typed again at once, as the dialog's box is
 };
 
 void entryPage(const ContestDocument& doc, const Flow& flow, const StationSession& session,
@@ -392,13 +393,15 @@ void entryPage(const ContestDocument& doc, const Flow& flow, const StationSessio
             fields +
             "<label for=\"number\">Contestant number</label>\n"
             "<input type=\"text\" id=\"number\" name=\"number\" inputmode=\"numeric\" "
-            "pattern=\"[0-9]*\" maxlength=\"9\" autocomplete=\"off\" autofocus placeholder=\"" +
+            "pattern=\"[0-9]*\" maxlength=\"9\" autocomplete=\"off\"" +
+            (form.focusValue ? std::string() : std::string(" autofocus")) + " placeholder=\"" +
             (proposed ? std::to_string(proposed) : std::string()) + "\" value=\"" +
             text(form.offerReplace ? "" : form.number) + "\">\n<label for=\"value\">" +
             (placing                            ? "Placing (A to X, Z = zero)"
              : flow.kind == ScoreValue::Reasons ? "Reasons score (0 to 50)"
                                                 : "Questions score (0 to 50)") +
             "</label>\n<input type=\"text\" id=\"value\" name=\"value\" autocomplete=\"off\" " +
+            (form.focusValue ? std::string("autofocus ") : std::string()) +
             (placing ? "maxlength=\"2\" autocapitalize=\"characters\""
                      : "maxlength=\"3\" inputmode=\"numeric\"") +
             ">\n<div><button type=\"submit\">Score</button></div>\n</form>\n" +
@@ -458,6 +461,7 @@ void postScore(ContestServer& server, const Flow& flow, const StationSession& se
         case StationVerdict::Refused:
             form.message = html(answer.outcome.message);
             form.number = typedNumber;
+            form.focusValue = true;
             return entryPage(after->doc, flow, session, *choice, replace, 0, form, 422, res);
         case StationVerdict::Conflict:
             form.message = html(answer.outcome.message);

@@ -108,5 +108,32 @@ TEST(ServeCrash, EveryAcknowledgedValueSurvivesKillNine) {
             << cell.number << " class " << cell.classIndex;
 }
 
+// A few seconds after the keying stops, the contest file holds it while the server runs on.
+TEST(ServeCrash, TheFileIsSavedSoonAfterTheKeyingStops) {
+    TempDir dir;
+    const std::string contest = dir.file("c.scl");
+    writeFileBytes(contest, readFileBytes(kSample));
+    ServedProcess server(contest);
+    ASSERT_TRUE(server.started());
+    httplib::Client c = server.client();
+    const json score = {
+        {"kind", "reasons"}, {"class", 2}, {"number", 101}, {"value", 7}, {"replace", true}};
+    const auto res = c.Post("/api/scores", {{"Authorization", "Bearer " + stationToken(server)}},
+                            score.dump(), "application/json");
+    ASSERT_EQ(res->status, 200) << res->body;
+    EXPECT_EQ(scoreOf(readContestFile(contest), 101, 1).reasonsScore, 34);  // not yet saved
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (scoreOf(readContestFile(contest), 101, 1).reasonsScore != 7 &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    EXPECT_EQ(scoreOf(readContestFile(contest), 101, 1).reasonsScore, 7);
+    server.kill();
+    // Killed after that save: nothing was left for the journal to add.
+    ServedProcess again(contest);
+    ASSERT_TRUE(again.started());
+    EXPECT_EQ(again.stop(), 0);
+    EXPECT_EQ(again.errors().find("from the journal"), std::string::npos) << again.errors();
+}
+
 }  // namespace
 }  // namespace scoralis

@@ -142,6 +142,9 @@ TEST(ServeKeying, ApiFormsAndDialogGiveTheSameContestFile) {
         EXPECT_EQ(refused.status, 422);
         EXPECT_NE(refused.body.find("Error:  score must be between A and X &lt;Y&gt; (Z=zero)."),
                   std::string::npos);
+        // As the dialog does, the score is typed again at once.
+        EXPECT_NE(refused.body.find("name=\"value\" autocomplete=\"off\" autofocus"),
+                  std::string::npos);
         EXPECT_EQ(post("/station/placings/score",
                        "class=1&group=2&proposed=112&replace=0&number=112&value=b")
                       .status,
