@@ -263,11 +263,11 @@ void MainWindow::runCommand(int id) {
     if (!reportCommand && !leaves)
         shownReport_ = nullptr;
     // While a command runs, stations still key (its dialogs wait in an event loop), but the
-    // timed save waits for it.
-    commandRunning_ = true;
+    // report and the timed save wait for it. The share dialog touches neither.
+    commandRunning_ = id != command::kShareNetwork;
     savedDuringCommand_ = false;
     sharingStoppedBySave_ = false;
-    sharing_.holdSaves(id != command::kShareNetwork);
+    sharing_.holdSaves(commandRunning_);
     // A command that runs out of memory is abandoned; the program goes on.
     try {
         runMenuCommand(id);

@@ -154,6 +154,7 @@ void ShareNetworkDialog::showState() {
         return;
     }
     ContestServer& server = *sharing_.server();
+    port_->setValue(server.port());
     const std::string address = server.address();
     status_->setText(QStringLiteral("Shared on the network: ") + fromPath(sharing_.servedPath()));
     resultsAddress_->setText(QString::fromStdString(address));

@@ -257,6 +257,44 @@ TEST_F(ShareNetworkTest, AStationsScoreRefreshesTheShownReportAndClosingSavesIt)
     EXPECT_FALSE(std::filesystem::exists(journalPathOf(contest)));
 }
 
+// The share dialog may stay open at the officials' table: the report behind it follows the
+// stations all the same. Another dialog puts up its own text, which the stations' changes leave
+// alone, and the stations are answered while it is open.
+TEST_F(ShareNetworkTest, TheReportFollowsBehindTheShareDialogAndAfterAnotherDialog) {
+    ASSERT_FALSE(window.sharing().start(contest, 0, false));
+    window.action(32810)->trigger();  // Total Summary Report
+    const std::string before = window.session().report.text();
+    bool followed = false;
+    runShareDialog(window, [&](QDialog&) {
+        Station station(server().port(), server().pin());
+        station.key(kNumber, "X");
+        station.wait();
+        EXPECT_EQ(station.status, 200);
+        followed = waitUntil([&] { return window.session().report.text() != before; });
+    });
+    EXPECT_TRUE(followed);
+    EXPECT_EQ(window.session().report.text(), report("total-summary"));
+
+    bool answered = false, heldBack = false;
+    QTimer::singleShot(50, [&] {
+        auto* lookup = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(lookup);
+        Station station(server().port(), server().pin());
+        station.key(kNumber, "W");
+        station.wait();
+        answered = station.status == 200;
+        QTest::qWait(400);
+        heldBack = window.session().report.isWelcome();
+        lookup->reject();
+    });
+    window.action(command::kLookupScores)->trigger();
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(heldBack);
+    EXPECT_EQ(scoreOf(window.session().document, kNumber, 0).placingLetter, 'W');
+    QTest::qWait(400);
+    EXPECT_TRUE(window.session().report.isWelcome());
+}
+
 // The window's save holds what the stations keyed: the journal is emptied, so a later recovery
 // never puts a station's older value over the window's.
 TEST_F(ShareNetworkTest, TheWindowsSaveEmptiesTheJournalAndSaveAsElsewhereStopsSharing) {
