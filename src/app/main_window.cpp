@@ -17,6 +17,7 @@
 #include "app/qt_text.h"
 #include "app/report_printer.h"
 #include "app/restore_version_command.h"
+#include "app/share_network_dialog.h"
 #include "app/shell_resources.h"
 #include "app/station_commands.h"
 #include "app/window_title.h"
@@ -69,6 +70,73 @@ MainWindow::MainWindow() {
     buildMenus();
     resize(900, 650);
     view_->setFocus();
+
+    session_.onSaved = [this](const std::string& path) {
+        savedDuringCommand_ = true;
+        if (!sharing_.savedByWindow(path))
+            sharingStoppedBySave_ = true;
+    };
+    // The server's saves hold the whole contest: the window's claim on the file remembers them as
+    // its own, and nothing is left unsaved. The window holds the contest's lock meanwhile.
+    sharingFileGuard_ = {nullptr, [this](const std::string& path, std::string_view bytes) {
+                             guard_.written(path, bytes);
+                             noteContestUnchanged(session_);
+                             showTitle();
+                         }};
+    sharing_.setFileGuard(sharingFileGuard_);
+    // Stations key in bursts: the report is run again at most a few times a second.
+    rerun_.setSingleShot(true);
+    rerun_.setInterval(250);
+    connect(&rerun_, &QTimer::timeout, this, &MainWindow::rerunShownReport);
+    connect(&sharing_, &ContestSharing::contestChanged, this, &MainWindow::followStations);
+}
+
+void MainWindow::followStations() {
+    // A running command may be writing the report itself: the report follows once it ends.
+    if (commandRunning_) {
+        rerunWaiting_ = true;
+        return;
+    }
+    if (shownReport_ && !rerun_.isActive())
+        rerun_.start();
+}
+
+void MainWindow::rerunShownReport() {
+    if (commandRunning_) {
+        rerunWaiting_ = true;
+        return;
+    }
+    const ReportEntry* entry = shownReport_ ? reportCatalog().find(shownReport_) : nullptr;
+    if (!entry)
+        return;
+    entry->run(document_, ReportArgs{}, report_);
+    view_->refreshKeepingPlace();
+}
+
+void MainWindow::stopSharing() {
+    if (sharing_.running() && !sharing_.stop())
+        session_.messages.show(kFileSaveErrorText, kFileSaveErrorCaption);
+}
+
+bool MainWindow::settleBefore(const std::string& action) {
+    // Shared, the contest is saved whole when sharing stops (the stations were told their scores
+    // are stored), so there is nothing to ask unless that save failed.
+    stopSharing();
+    return settleUnsavedChanges(session_, action);
+}
+
+bool MainWindow::openContest(const std::string& path) {
+    if (!readContest(session_, path))
+        return false;
+    // A server that was killed leaves its journal beside the file: what it acknowledged goes in,
+    // unless another program holds the contest (opened read-only, the file is not ours to save).
+    if (guard_.readOnly())
+        return true;
+    const std::string recovered = recoverJournalOf(document_, currentPath_, &sharingFileGuard_);
+    if (!recovered.empty())
+        session_.messages.show(toCodePage(fromPath(recovered)), "Information", MessageButtons::Ok,
+                               MessageAnswer::Ok);
+    return true;
 }
 
 void MainWindow::buildMenus() {
@@ -123,7 +191,7 @@ void MainWindow::refresh() {
 void MainWindow::openAtStart(const std::string& fileName) {
     if (fileName.empty())
         return;
-    if (readContest(session_, fileName)) {
+    if (openContest(fileName)) {
         setTitle(true);
         report_.setWelcome();
         refresh();
@@ -135,13 +203,14 @@ void MainWindow::openAtStart(const std::string& fileName) {
 void MainWindow::newContest() {
     // Cancelled, the contest and its report stay as they were; a Save that was tried may have
     // named the file, which the title then shows.
-    if (settleUnsavedChanges(session_, "starting a new contest"))
+    if (settleBefore("starting a new contest"))
         startNewContest();
     else
         showTitle();
 }
 
 void MainWindow::startNewContest() {
+    stopSharing();
     resetToDefaults(document_);
     markContestUnchanged(session_);
     currentPath_.clear();
@@ -153,7 +222,7 @@ void MainWindow::startNewContest() {
 
 void MainWindow::openContestCommand() {
     // Cancelled here or in the chooser, the contest and its report stay as they were.
-    if (!settleUnsavedChanges(session_, "opening another contest")) {
+    if (!settleBefore("opening another contest")) {
         showTitle();
         return;
     }
@@ -162,13 +231,16 @@ void MainWindow::openContestCommand() {
         showTitle();
         return;
     }
-    readContest(session_, *chosen);
+    stopSharing();
+    openContest(*chosen);
     setTitle(true);
     report_.setWelcome();
     refresh();
 }
 
 void MainWindow::restorePreviousVersion() {
+    // The version replaces the served file: the server lets go of it first, saving what it holds.
+    stopSharing();
     // The restored contest opens as Open Contest leaves one: titled, over the welcome text.
     if (restorePreviousVersionCommand(this, session_)) {
         setTitle(true);
@@ -178,7 +250,7 @@ void MainWindow::restorePreviousVersion() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (settleUnsavedChanges(session_, "closing")) {
+    if (settleBefore("closing")) {
         event->accept();
         return;
     }
@@ -191,6 +263,7 @@ void MainWindow::runReport(const char* name) {
     if (!entry)
         return;  // not produced yet: the command does nothing
     entry->run(document_, ReportArgs{}, report_);
+    shownReport_ = name;
     refresh();
 }
 
@@ -243,7 +316,40 @@ void MainWindow::runDialog(int id, bool setsTitle) {
     refresh();
 }
 
+namespace {
+
+// Commands that leave the contest and the report as they are.
+bool leavesContestAndReport(int id) {
+    switch (id) {
+        case command::kPrint:
+        case command::kPrintSmallFont:
+        case command::kSaveReportToFile:
+        case command::kExportResults:
+        case command::kCopy:
+        case command::kHelp:
+        case command::kAbout:
+        case command::kShareNetwork:
+        case command::kSaveContest:
+        case command::kSaveContestAs:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 void MainWindow::runCommand(int id) {
+    const bool reportCommand = reportNameOfCommand(id) != nullptr;
+    const bool leaves = leavesContestAndReport(id);
+    if (!reportCommand && !leaves)
+        shownReport_ = nullptr;
+    // While a command runs, stations still key (its dialogs wait in an event loop), but the
+    // report and the timed save wait for it. The share dialog touches neither.
+    commandRunning_ = id != command::kShareNetwork;
+    savedDuringCommand_ = false;
+    sharingStoppedBySave_ = false;
+    sharing_.holdSaves(commandRunning_);
     // A command that runs out of memory is abandoned; the program goes on.
     try {
         runMenuCommand(id);
@@ -251,6 +357,20 @@ void MainWindow::runCommand(int id) {
         report_.setWelcome();
         refresh();
         session_.messages.show("There is not enough memory to finish this command.", "Error");
+    }
+    commandRunning_ = false;
+    sharing_.holdSaves(false);
+    // A dialog that changed the contest without saving it: the pages follow, and it is saved.
+    if (!reportCommand && !leaves && !savedDuringCommand_)
+        sharing_.changedByWindow();
+    if (sharingStoppedBySave_)
+        session_.messages.show(
+            "Sharing on the network stopped: the contest was saved to another "
+            "file.",
+            "Share on the Network");
+    if (rerunWaiting_) {
+        rerunWaiting_ = false;
+        followStations();
     }
 }
 
@@ -288,6 +408,9 @@ void MainWindow::runMenuCommand(int id) {
         case command::kExportResults:
             runExportResults(this, session_);
             refresh();
+            break;
+        case command::kShareNetwork:
+            runShareNetwork(this, session_, sharing_);
             break;
         case command::kExit:
             close();

@@ -3,9 +3,11 @@
 // report view, and turns every menu command and key into a call of the code that does the work.
 
 #include <QMainWindow>
+#include <QTimer>
 #include <map>
 #include <string>
 
+#include "app/contest_sharing.h"
 #include "app/qt_file_chooser.h"
 #include "app/qt_message_boxes.h"
 #include "app/report_view.h"
@@ -32,10 +34,12 @@ class MainWindow : public QMainWindow {
     Session& session() { return session_; }
     ReportView& view() { return *view_; }
     QAction* action(int id) const;
+    ContestSharing& sharing() { return sharing_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // Closing the window (Exit, the close box, the desktop) asks first about unsaved changes.
+    // Closing the window (Exit, the close box, the desktop) asks first about unsaved changes, and
+    // stops sharing the contest: the requests in hand are answered, then saved.
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -45,6 +49,9 @@ class MainWindow : public QMainWindow {
     void refresh();
     void newContest();
     void startNewContest();
+    // Before a command replaces or closes the contest: stops sharing, then asks about what is
+    // still unsaved; false when the command is not to go on.
+    bool settleBefore(const std::string& action);
     void openContestCommand();
     void restorePreviousVersion();
     void runReport(const char* name);
@@ -52,6 +59,11 @@ class MainWindow : public QMainWindow {
     void inputReasonsScores();
     void runDialog(int id, bool setsTitle);
     void runMenuCommand(int id);
+    // Open Contest of a chosen file, with the journal a killed server left applied; true when read.
+    bool openContest(const std::string& path);
+    void stopSharing();
+    void followStations();
+    void rerunShownReport();
 
     ContestDocument document_;
     ReportText report_;
@@ -64,6 +76,16 @@ class MainWindow : public QMainWindow {
     ReportView* view_ = nullptr;
     std::map<int, QAction*> actions_;
     bool titleWithFile_ = false;
+    // Declared after the document it serves, so that it stops (and saves) before the document goes.
+    ContestSharing sharing_{document_};
+    ServedFileGuard sharingFileGuard_;  // what a save of the server tells the window
+    // The catalogue report the view shows, which is run again as stations change the contest.
+    const char* shownReport_ = nullptr;
+    bool commandRunning_ = false;
+    bool savedDuringCommand_ = false;
+    bool sharingStoppedBySave_ = false;
+    bool rerunWaiting_ = false;
+    QTimer rerun_;
 };
 
 bool isAboutAccelerator(const QKeyEvent& event);

@@ -60,6 +60,18 @@ void ReportView::refresh() {
     viewport()->repaint();
 }
 
+void ReportView::refreshKeepingPlace() {
+    const int vertical = metrics_.verticalPosition();
+    const int horizontal = metrics_.horizontalPosition();
+    measureFont();
+    metrics_.setClientSize(viewport()->width(), viewport()->height());
+    metrics_.refresh(report_.text());
+    metrics_.setVerticalPosition(vertical);
+    metrics_.setHorizontalPosition(horizontal);
+    updateScrollBars();
+    viewport()->update();
+}
+
 void ReportView::scrollVertically(ScrollRequest request) {
     if (metrics_.scrollVertical(request)) {
         updateScrollBars();

@@ -18,6 +18,8 @@ class ReportView : public QAbstractScrollArea {
 
     // Recounts the lines of the report, puts both positions back to the start and repaints.
     void refresh();
+    // Recounts the lines of a report that was run again, keeping both positions where they can be.
+    void refreshKeepingPlace();
     // Scrolls as the keys and the scroll bar's arrows and page areas do.
     void scrollVertically(ScrollRequest request);
 

@@ -21,8 +21,12 @@ namespace scoralis {
 namespace {
 
 constexpr size_t kMostRequestBytes = 64 * 1024;
-// Enough threads for every station and a room of phones on keep-alive connections.
-constexpr size_t kHttpThreads = 48;
+// A thread serves one connection for as long as it is kept alive: enough threads for every
+// station and a room of phones at once, or a new phone waits for an idle one to time out.
+constexpr size_t kHttpThreads = 256;
+// Connections are kept for this many requests; the library's 5 made every client reconnect
+// all the time.
+constexpr size_t kRequestsPerConnection = 1000;
 constexpr std::chrono::seconds kOwnerAnswerWithin{15};
 
 // This machine's first IPv4 address on a network, for the address the phones are shown.
@@ -76,14 +80,20 @@ std::optional<std::string> ContestServer::start(const ServerSettings& settings) 
     http_->new_task_queue = [] { return new httplib::ThreadPool(kHttpThreads); };
     // The library's default also sets SO_REUSEPORT, which would let a second server share the
     // port and answer half the requests from another document.
-    http_->set_socket_options([](socket_t sock) {
+    auto listening = std::make_shared<socket_t>(INVALID_SOCKET);
+    http_->set_socket_options([listening](socket_t sock) {
         int yes = 1;
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        *listening = sock;
     });
+    // A page goes out as two writes (head, body): without this the second waits for the phone's
+    // delayed acknowledgement, some 40 ms a request.
+    http_->set_tcp_nodelay(true);
     http_->set_payload_max_length(kMostRequestBytes);
     http_->set_read_timeout(std::chrono::seconds(10));
     http_->set_write_timeout(std::chrono::seconds(10));
     http_->set_keep_alive_timeout(5);
+    http_->set_keep_alive_max_count(kRequestsPerConnection);
     http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (res.body.empty())
             res.set_content(res.status == 413 ? "Request too large.\n" : "Not found.\n",
@@ -100,6 +110,10 @@ std::optional<std::string> ContestServer::start(const ServerSettings& settings) 
     } else {
         port_ = http_->bind_to_port(bind_, settings.port) ? settings.port : -1;
     }
+    // The library listens with a backlog of 5: a room of phones connecting at once would see
+    // their connections dropped and retried a second later. Listening again sets the backlog.
+    if (port_ > 0 && *listening != INVALID_SOCKET)
+        ::listen(*listening, SOMAXCONN);
     if (port_ <= 0) {
         const std::string reason = errno ? std::strerror(errno) : "refused";
         http_.reset();
@@ -227,6 +241,13 @@ bool ContestServer::applyQueued() {
 void ContestServer::documentChangedByOwner() {
     ++revision_;
     lastChange_ = std::chrono::steady_clock::now();
+}
+
+void ContestServer::documentSavedByOwner() {
+    documentChangedByOwner();
+    savedRevision_ = revision_;
+    keptVersion_ = true;  // that save kept the file it replaced
+    journal_.forgetUpTo(journal_.lastSequence());
 }
 
 void ContestServer::setPublished(bool published) {

@@ -87,6 +87,9 @@ class ContestServer {
     uint64_t revision() const { return revision_; }
     // The owner changed the document itself: the pages follow, and the file is saved soon.
     void documentChangedByOwner();
+    // The owner saved the document to the contest file itself (the desktop's dialogs save as
+    // they go): the file holds every journalled change now, so none is replayed over it later.
+    void documentSavedByOwner();
 
     bool published() const { return published_; }  // any thread
     void setPublished(bool published);             // any thread
