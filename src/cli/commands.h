@@ -24,6 +24,8 @@ void addRestoreCommand(CLI::App& app);
 void addExportCommand(CLI::App& app);
 void addImportScoresCommand(CLI::App& app);
 void addMergeCommand(CLI::App& app);
+// Reads scanned judging cards; 3 also when some rows are left for review.
+void addReadCardsCommand(CLI::App& app);
 
 // Writes bytes to standard output unchanged.
 void writeOut(const std::string& bytes);

@@ -50,6 +50,7 @@ int main(int argc, char** argv) try {
     addExportCommand(app);
     addImportScoresCommand(app);
     addMergeCommand(app);
+    addReadCardsCommand(app);
 
     // Set after the commands, which would otherwise inherit it.
     app.footer(reportList());
