@@ -83,8 +83,8 @@ void addHeading(const ContestDocument& doc, CardPageLayout& page) {
             {left, 94, 10, false, team.empty() ? "Individual" : "Team: " + team, width});
     }
     page.texts.push_back({left, 108, 8, false,
-                          "For each place mark the item you place there, one firm dark mark "
-                          "a bubble; mark No placing to hand in none.",
+                          "For each place, fill the bubble of the item you place there with one "
+                          "firm dark mark; mark No placing to hand in no placing.",
                           page.width - kMargin - left});
     char footer[64];
     std::snprintf(footer, sizeof footer, "Page %d of %d", page.code.page, page.code.pages);
@@ -122,7 +122,7 @@ void addClassRow(const ContestDocument& doc, CardPageLayout& page, int32_t class
     const auto& contestClass = doc.classes[static_cast<size_t>(classIndex)];
     page.texts.push_back({x + 6, y + 10, 9, true,
                           std::to_string(classIndex + 1) + ". " + contestClass.name, width - 12});
-    page.texts.push_back({x + 40, y + 21, 7, false, "Item", 0});
+    page.texts.push_back({x + 60, y + 21, 7, false, "Item", 0});
     for (int i = 0; i < 4; ++i)
         page.texts.push_back(
             {x + kGridLeft + i * kPitchX - 2, y + 21, 7, false, std::to_string(i + 1), 0});

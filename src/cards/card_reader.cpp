@@ -67,7 +67,7 @@ std::optional<Marks> findMarks(const cv::Mat& grey) {
             box.height > box.width * 1.4)
             continue;
         // A solid square, not a code's finder pattern or a letter.
-        const double filled = cv::countNonZero(dark(box)) / box.area();
+        const double filled = cv::countNonZero(dark(box)) / static_cast<double>(box.area());
         if (filled < 0.75 || cv::contourArea(contour) < 0.7 * box.area())
             continue;
         found.push_back({box.x + box.width / 2.0, box.y + box.height / 2.0});
