@@ -6,6 +6,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-global.h>
 #include <poppler/cpp/poppler-image.h>
 #include <poppler/cpp/poppler-page-renderer.h>
 #include <poppler/cpp/poppler-page.h>
@@ -64,6 +65,8 @@ std::unique_ptr<ScanFile> ScanFile::open(const std::string& path, std::string& e
     char head[8] = {};
     in.read(head, sizeof head);
     const std::string magic(head, sizeof head);
+    // A broken PDF is told as one line of ours, not poppler's running commentary.
+    poppler::set_debug_error_function([](const std::string&, void*) {}, nullptr);
     std::unique_ptr<ScanFile> file;
     if (magic.starts_with("%PDF")) {
         file.reset(new ScanFile(path, Kind::Pdf));
