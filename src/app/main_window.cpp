@@ -16,6 +16,7 @@
 #include "app/report_printer.h"
 #include "app/restore_version_command.h"
 #include "app/shell_resources.h"
+#include "app/judging_card_commands.h"
 #include "app/station_commands.h"
 #include "app/window_title.h"
 #include "dialogs/dialog_catalog.h"
@@ -264,6 +265,15 @@ void MainWindow::runMenuCommand(int id) {
             // A choice that was cancelled leaves the report as it was.
             if (id == command::kImportScores ? importScoresCommand(this, session_)
                                              : mergeStationsCommand(this, session_)) {
+                setTitle(true);
+                refresh();
+            }
+            break;
+        case command::kPrintJudgingCards:
+            printJudgingCardsCommand(this, session_);
+            break;
+        case command::kReadScannedCards:
+            if (readScannedCardsCommand(this, session_)) {
                 setTitle(true);
                 refresh();
             }

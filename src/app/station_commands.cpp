@@ -44,14 +44,19 @@ bool importScoresCommand(QWidget* owner, Session& session) {
                               MessageAnswer::Ok);
         return false;
     }
+    return importScoresPreview(owner, session, fileNameOf(*path), bytes->view());
+}
+
+bool importScoresPreview(QWidget* owner, Session& session, const QString& name,
+                         std::string_view bytes) {
     ScoreImportPlan plan;
     StationPreviewDialog dialog(
         owner, "Import Scores From File", {"Line", "Reason"},
         "&Scores already entered:", {"Keep them (refuse a row that differs)", "Replace them"},
         [&](int choice) {
-            plan = planScoreImport(session.document, *bytes, choice == 1);
+            plan = planScoreImport(session.document, bytes, choice == 1);
             StationPreviewDialog::Preview preview;
-            preview.counts = fileNameOf(*path) + ": " + fromCodePage(importSummary(plan));
+            preview.counts = name + ": " + fromCodePage(importSummary(plan));
             for (const RefusedRow& row : plan.refused)
                 preview.rows.push_back({QString::number(row.line), fromCodePage(row.reason)});
             preview.applicable = plan.accepted();
