@@ -1,6 +1,7 @@
 #include "app/judging_card_commands.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -323,6 +324,9 @@ bool readScannedCardsCommand(QWidget* owner, Session& session) {
         const auto chosen = review.chosen();
         scores.insert(scores.end(), chosen.begin(), chosen.end());
     }
+    std::sort(scores.begin(), scores.end(), [](const CardScore& a, const CardScore& b) {
+        return std::pair(a.number, a.classIndex) < std::pair(b.number, b.classIndex);
+    });
     CardBatch reviewed;
     reviewed.scores = scores;
     return importScoresPreview(owner, session,
