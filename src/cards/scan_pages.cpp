@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <poppler/cpp/poppler-document.h>
@@ -65,8 +67,14 @@ std::unique_ptr<ScanFile> ScanFile::open(const std::string& path, std::string& e
     char head[8] = {};
     in.read(head, sizeof head);
     const std::string magic(head, sizeof head);
-    // A broken PDF is told as one line of ours, not poppler's running commentary.
-    poppler::set_debug_error_function([](const std::string&, void*) {}, nullptr);
+    static std::once_flag libraries;
+    std::call_once(libraries, [] {
+        // A broken PDF is told as one line of ours, not poppler's running commentary.
+        poppler::set_debug_error_function([](const std::string&, void*) {}, nullptr);
+        // An image that claims more pixels than any scanned card has is refused before its
+        // decoder allocates them. Read by OpenCV at its first decoding.
+        setenv("CV_IO_MAX_IMAGE_PIXELS", std::to_string(static_cast<long>(kMostPixels)).c_str(), 0);
+    });
     std::unique_ptr<ScanFile> file;
     if (magic.starts_with("%PDF")) {
         file.reset(new ScanFile(path, Kind::Pdf));

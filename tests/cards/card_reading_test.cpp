@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include "cards/card_batch.h"
 #include "cards/card_layout.h"
@@ -376,8 +377,11 @@ TEST_F(CardReadingTest, A4CardsRead) {
     std::vector<std::string> pngs;
     for (int p = 0; p < 2; ++p) {
         pngs.push_back(dir_->file("a4-" + std::to_string(p) + ".png"));
-        ASSERT_TRUE(cv::imwrite(pngs.back(), feedSheet(renderPdfPage(pdf, p, 200),
-                                                       {-2, p == 0, 1, 0, 0, 1, 4, 80}, random)));
+        // In colour, as a colour scanner gives it.
+        cv::Mat colour;
+        cv::cvtColor(feedSheet(renderPdfPage(pdf, p, 200), {-2, p == 0, 1, 0, 0, 1, 4, 80}, random),
+                     colour, cv::COLOR_GRAY2BGR);
+        ASSERT_TRUE(cv::imwrite(pngs.back(), colour));
     }
     const CardBatch batch = readCardScans(*doc_, pngs);
     EXPECT_TRUE(batch.review.empty()) << cardReviewCsv(batch);
