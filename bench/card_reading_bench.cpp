@@ -57,8 +57,8 @@ int main() {
         std::fprintf(stderr, "%s: cannot be read\n", contest.c_str());
         return 1;
     }
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("scoralis-cards-bench-" + std::to_string(getpid()));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("scoralis-cards-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const std::string pdf = (folder / "cards.pdf").string();
     const std::string print = "QT_QPA_PLATFORM=offscreen '" + std::string(SCORALIS_APP) +
@@ -76,16 +76,17 @@ int main() {
     std::vector<cv::Mat> pages;
     std::vector<std::string> files;
     for (int p = 0; p < pageCount; ++p) {
-        const testing::SheetFeed feed{turn(random), p % 7 == 3, 1.0, shift(random), shift(random),
-                                      0.7, 4, 0};
+        const testing::SheetFeed feed{turn(random),  p % 7 == 3, 1.0, shift(random),
+                                      shift(random), 0.7,        4,   0};
         pages.push_back(testing::feedSheet(testing::renderPdfPage(pdf, p, 200), feed, random));
         files.push_back((folder / ("scan-" + std::to_string(p + 1) + ".jpg")).string());
         cv::imwrite(files.back(), pages.back(), {cv::IMWRITE_JPEG_QUALITY, 85});
     }
 
-    std::printf("Judging cards: %d pages (the sample contest, 10 classes a card), 200 dpi, "
-                "%ux%u pixels, %u cores\n\n",
-                pageCount, pages[0].cols, pages[0].rows, std::thread::hardware_concurrency());
+    std::printf(
+        "Judging cards: %d pages (the sample contest, 10 classes a card), 200 dpi, "
+        "%ux%u pixels, %u cores\n\n",
+        pageCount, pages[0].cols, pages[0].rows, std::thread::hardware_concurrency());
     std::printf("| %-62s | %5s | %12s | %15s |\n|---|---:|---:|---:|\n", "item", "pages", "time",
                 "throughput");
     size_t wrong = 0;
@@ -104,10 +105,11 @@ int main() {
     row("read-cards, JPEG files, every core", files.size(),
         medianSeconds([&] { batch = readCardScans(doc, files, every); }));
     wrong += batch.review.size();
-    row("read-cards, the printed PDF rendered at 200 dpi, one core",
-        static_cast<size_t>(pageCount), medianSeconds([&] { batch = readCardScans(doc, {pdf}, one); }));
+    row("read-cards, the printed PDF rendered at 200 dpi, one core", static_cast<size_t>(pageCount),
+        medianSeconds([&] { batch = readCardScans(doc, {pdf}, one); }));
     row("read-cards, the printed PDF rendered at 200 dpi, every core",
-        static_cast<size_t>(pageCount), medianSeconds([&] { batch = readCardScans(doc, {pdf}, every); }));
+        static_cast<size_t>(pageCount),
+        medianSeconds([&] { batch = readCardScans(doc, {pdf}, every); }));
     wrong += batch.review.size();
     std::printf("\n%zu placings read from each run; %zu pages or rows not read as printed\n",
                 batch.scores.size(), wrong);

@@ -1,7 +1,6 @@
 #include "app/judging_card_commands.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,6 +14,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -117,8 +117,9 @@ PrintJudgingCardsDialog::PrintJudgingCardsDialog(QWidget* owner, const ContestDo
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("One card for each contestant, one row for each class; the paper "
-                                 "is the printer's (Letter or A4)."));
+    layout->addWidget(
+        new QLabel("One card for each contestant, one row for each class; the paper "
+                   "is the printer's (Letter or A4)."));
     layout->addLayout(form);
     layout->addWidget(buttons);
     connect(which_, &QComboBox::currentIndexChanged, this, &PrintJudgingCardsDialog::showChoice);
@@ -173,8 +174,9 @@ CardReviewDialog::CardReviewDialog(QWidget* owner, const CardBatch& batch)
         if (!review.picturePng.empty() &&
             pixmap.loadFromData(reinterpret_cast<const uchar*>(review.picturePng.data()),
                                 static_cast<uint>(review.picturePng.size()), "PNG"))
-            picture->setPixmap(pixmap.width() > 560 ? pixmap.scaledToWidth(560, Qt::SmoothTransformation)
-                                                    : pixmap);
+            picture->setPixmap(pixmap.width() > 560
+                                   ? pixmap.scaledToWidth(560, Qt::SmoothTransformation)
+                                   : pixmap);
         else
             picture->setText("(no picture)");
         row->addWidget(picture);
@@ -329,8 +331,7 @@ bool readScannedCardsCommand(QWidget* owner, Session& session) {
     });
     CardBatch reviewed;
     reviewed.scores = scores;
-    return importScoresPreview(owner, session,
-                               QString("%1 scanned pages").arg(batch.pages),
+    return importScoresPreview(owner, session, QString("%1 scanned pages").arg(batch.pages),
                                cardScoresCsv(reviewed));
 }
 

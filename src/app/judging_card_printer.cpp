@@ -163,8 +163,8 @@ int runPrintJudgingCardsCommand(const std::vector<std::string>& args) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(fromPath(pdf));
     printer.setResolution(600);
-    printer.setPageSize(QPageSize(request.paper == CardPaper::A4 ? QPageSize::A4
-                                                                  : QPageSize::Letter));
+    printer.setPageSize(
+        QPageSize(request.paper == CardPaper::A4 ? QPageSize::A4 : QPageSize::Letter));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0));
     if (!printJudgingCards(printer, cards.pages)) {
         std::fprintf(stderr, "%s: the PDF file could not be written\n", pdf.c_str());

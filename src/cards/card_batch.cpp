@@ -105,7 +105,8 @@ CardBatch readCardScans(const ContestDocument& doc, const std::vector<std::strin
             }
         };
         unsigned threads = options.threads ? options.threads : std::thread::hardware_concurrency();
-        threads = std::clamp<unsigned>(threads, 1, static_cast<unsigned>(std::max<size_t>(1, jobs.size())));
+        threads = std::clamp<unsigned>(threads, 1,
+                                       static_cast<unsigned>(std::max<size_t>(1, jobs.size())));
         std::vector<std::thread> pool;
         for (unsigned t = 1; t < threads; ++t)
             pool.emplace_back(work);
@@ -135,18 +136,20 @@ CardBatch readCardScans(const ContestDocument& doc, const std::vector<std::strin
         for (const auto& [j, r] : places) {
             const CardPageReading& page = outcomes[j].reading;
             const CardRowReading& row = page.rows[r];
-            std::string reason = row.reading.outcome == RowOutcome::Doubtful ? row.reading.reason : "";
+            std::string reason =
+                row.reading.outcome == RowOutcome::Doubtful ? row.reading.reason : "";
             for (const auto& [other, otherRow] : places)
                 if (other != j) {
-                    reason += (reason.empty() ? "also read from " : "; also read from ") + placeOf(other);
+                    reason +=
+                        (reason.empty() ? "also read from " : "; also read from ") + placeOf(other);
                     break;
                 }
             if (reason.empty()) {
                 batch.scores.push_back({*page.number, row.classIndex, row.reading.placing});
                 continue;
             }
-            CardReview review{scans[jobs[j].file], jobs[j].page + 1, page.number, row.classIndex,
-                              reason, row.picturePng};
+            CardReview review{scans[jobs[j].file], jobs[j].page + 1, page.number,
+                              row.classIndex,      reason,           row.picturePng};
             if (options.pictures && review.picturePng.empty()) {
                 // A row read well but given by two cards: its picture, made now.
                 FileCache cache(scans);
@@ -163,8 +166,12 @@ CardBatch readCardScans(const ContestDocument& doc, const std::vector<std::strin
     for (size_t j = 0; j <= jobs.size(); ++j) {
         while (problem < fileProblems.size() &&
                (j == jobs.size() || fileProblems[problem].first <= jobs[j].file)) {
-            batch.review.push_back({scans[fileProblems[problem].first], 0, std::nullopt,
-                                    std::nullopt, fileProblems[problem].second, {}});
+            batch.review.push_back({scans[fileProblems[problem].first],
+                                    0,
+                                    std::nullopt,
+                                    std::nullopt,
+                                    fileProblems[problem].second,
+                                    {}});
             ++problem;
         }
         if (j == jobs.size())

@@ -62,9 +62,9 @@ std::string contestFingerprint(const ContestDocument& doc) {
 
 std::string formatCardCode(const CardCode& code) {
     return std::string(kPrefix) + ";" + std::to_string(kCardLayoutVersion) + ";" +
-           code.fingerprint + ";" + (code.blank ? std::string("B") : std::to_string(code.number)) + ";" + std::to_string(code.page) +
-           ";" + std::to_string(code.pages) + ";" + (code.paper == CardPaper::A4 ? "A" : "L") +
-           ";" + std::to_string(code.digits);
+           code.fingerprint + ";" + (code.blank ? std::string("B") : std::to_string(code.number)) +
+           ";" + std::to_string(code.page) + ";" + std::to_string(code.pages) + ";" +
+           (code.paper == CardPaper::A4 ? "A" : "L") + ";" + std::to_string(code.digits);
 }
 
 std::optional<CardCode> parseCardCode(std::string_view text) {

@@ -67,17 +67,16 @@ void addHeading(const ContestDocument& doc, CardPageLayout& page) {
     const double left = kMargin + kMarkSide + 12;
     const double width = page.qr.x - 12 - left;
     page.texts.push_back({left, 44, 14, true, doc.settings.contestName, width});
-    page.texts.push_back({left, 58, 10, false,
-                          doc.settings.divisionName + "   " + doc.settings.contestDate, width});
+    page.texts.push_back(
+        {left, 58, 10, false, doc.settings.divisionName + "   " + doc.settings.contestDate, width});
     if (page.code.blank) {
         page.texts.push_back({left, 80, 12, true, "Judging Card", width});
         page.texts.push_back({left, 94, 10, false, "Name: ______________________________", width});
     } else {
         const int32_t number = page.code.number;
-        page.texts.push_back({left, 80, 12, true,
-                              "Contestant " + std::to_string(number) + "   " +
-                                  contestantName(doc, number),
-                              width});
+        page.texts.push_back(
+            {left, 80, 12, true,
+             "Contestant " + std::to_string(number) + "   " + contestantName(doc, number), width});
         const std::string team = teamOfContestant(doc, number);
         page.texts.push_back(
             {left, 94, 10, false, team.empty() ? "Individual" : "Team: " + team, width});
@@ -162,7 +161,9 @@ CardRect cardCodeArea(CardPaper paper) {
     return {cardPaperSize(paper).x - kMargin - kMarkSide - 22 - kQrSide, kMargin, kQrSide, kQrSide};
 }
 
-int classesPerCardPage(CardPaper paper, int digits) { return 2 * rowsPerColumn(paper, digits); }
+int classesPerCardPage(CardPaper paper, int digits) {
+    return 2 * rowsPerColumn(paper, digits);
+}
 
 int blankCardDigits(const ContestDocument& doc, int blankCount) {
     int64_t largest = std::max(doc.settings.startNum, doc.nextContestantNumber);
@@ -196,8 +197,7 @@ CardPageLayout cardPageLayout(const ContestDocument& doc, const CardCode& code, 
         const int slot = static_cast<int>(k - first);
         const double x = kMargin + (slot / perColumn) * columnWidth;
         const double y = rowsTop(code.digits) + (slot % perColumn) * kRowHeight;
-        addClassRow(doc, page, static_cast<int32_t>(k), x, y, columnWidth,
-                    filled && !code.blank);
+        addClassRow(doc, page, static_cast<int32_t>(k), x, y, columnWidth, filled && !code.blank);
     }
     return page;
 }
@@ -206,8 +206,7 @@ JudgingCards judgingCards(const ContestDocument& doc, const JudgingCardRequest& 
     JudgingCards cards;
     const int digits = request.blank > 0 ? blankCardDigits(doc, request.blank) : 0;
     const int perPage = classesPerCardPage(request.paper, digits);
-    const int pages =
-        std::max(1, (static_cast<int>(doc.classes.size()) + perPage - 1) / perPage);
+    const int pages = std::max(1, (static_cast<int>(doc.classes.size()) + perPage - 1) / perPage);
     CardCode code;
     code.fingerprint = contestFingerprint(doc);
     code.pages = pages;
@@ -238,7 +237,8 @@ JudgingCards judgingCards(const ContestDocument& doc, const JudgingCardRequest& 
     if (request.contestant) {
         const auto found = doc.contestants.find(*request.contestant);
         if (found == doc.contestants.end() || found->second.name.empty()) {
-            cards.refusal = "contestant " + std::to_string(*request.contestant) + " is not in the contest";
+            cards.refusal =
+                "contestant " + std::to_string(*request.contestant) + " is not in the contest";
             return cards;
         }
     }

@@ -27,8 +27,8 @@ struct CardText {
     double x = 0, y = 0;  // the start of the baseline
     double size = 10;     // in points
     bool bold = false;
-    std::string text;      // Windows-1252 bytes, as the contest holds them
-    double maxWidth = 0;   // cut to this width when wider
+    std::string text;     // Windows-1252 bytes, as the contest holds them
+    double maxWidth = 0;  // cut to this width when wider
 };
 
 inline constexpr double kBubbleRadius = 5;  // also half the side of the "no placing" box
@@ -85,12 +85,13 @@ int blankCardDigits(const ContestDocument& doc, int blankCount);
 
 // One page of a card, as printed for `code` (a named card takes its name and team from the
 // contest). With `filled`, the placings stored in the contest are marked in.
-CardPageLayout cardPageLayout(const ContestDocument& doc, const CardCode& code, bool filled = false);
+CardPageLayout cardPageLayout(const ContestDocument& doc, const CardCode& code,
+                              bool filled = false);
 
 struct JudgingCardRequest {
-    std::string team;                  // only this team's members
+    std::string team;                   // only this team's members
     std::optional<int32_t> contestant;  // only this contestant
-    int blank = 0;                     // blank cards instead of named ones
+    int blank = 0;                      // blank cards instead of named ones
     bool filled = false;
     CardPaper paper = CardPaper::Letter;
 };

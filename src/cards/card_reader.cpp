@@ -29,7 +29,9 @@ struct Marks {
     double dark = 0;                     // the page's black: the inside of the marks
 };
 
-double distance(cv::Point2d a, cv::Point2d b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distance(cv::Point2d a, cv::Point2d b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 // The centre of the dark blob inside `box` of the full image, by its own threshold.
 std::optional<cv::Point2d> refineCentre(const cv::Mat& grey, cv::Rect box) {
@@ -76,9 +78,9 @@ std::optional<Marks> findMarks(const cv::Mat& grey) {
     if (found.size() < 4)
         return std::nullopt;
 
-    const std::array<cv::Point2d, 4> corners = {
-        cv::Point2d(0, 0), cv::Point2d(small.cols, 0), cv::Point2d(small.cols, small.rows),
-        cv::Point2d(0, small.rows)};
+    const std::array<cv::Point2d, 4> corners = {cv::Point2d(0, 0), cv::Point2d(small.cols, 0),
+                                                cv::Point2d(small.cols, small.rows),
+                                                cv::Point2d(0, small.rows)};
     const double reach = 0.3 * std::hypot(small.cols, small.rows);
     Marks marks;
     std::array<size_t, 4> chosen{};
@@ -165,10 +167,10 @@ cv::Mat straighten(const cv::Mat& grey, const cv::Matx33d& toImage, const CardRe
                    double scale) {
     const cv::Matx33d outToCard(1 / scale, 0, area.x, 0, 1 / scale, area.y, 0, 0, 1);
     cv::Mat out;
-    cv::warpPerspective(grey, out, cv::Mat(toImage * outToCard),
-                        cv::Size(static_cast<int>(area.width * scale),
-                                 static_cast<int>(area.height * scale)),
-                        cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
+    cv::warpPerspective(
+        grey, out, cv::Mat(toImage * outToCard),
+        cv::Size(static_cast<int>(area.width * scale), static_cast<int>(area.height * scale)),
+        cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
     return out;
 }
 
@@ -181,12 +183,11 @@ std::optional<std::string> readCode(const cv::Mat& grey, const cv::Matx33d& toIm
     for (const bool harder : {false, true}) {
         const ZXing::ImageView view(code.data, code.cols, code.rows, ZXing::ImageFormat::Lum,
                                     static_cast<int>(code.step));
-        const auto result =
-            ZXing::ReadBarcode(view, ZXing::DecodeHints()
-                                         .setFormats(ZXing::BarcodeFormat::QRCode)
-                                         .setTryHarder(harder)
-                                         .setTryRotate(harder)
-                                         .setTryDownscale(false));
+        const auto result = ZXing::ReadBarcode(view, ZXing::DecodeHints()
+                                                         .setFormats(ZXing::BarcodeFormat::QRCode)
+                                                         .setTryHarder(harder)
+                                                         .setTryRotate(harder)
+                                                         .setTryDownscale(false));
         if (result.isValid())
             return result.text();
     }
@@ -215,10 +216,10 @@ struct Measure {
     BubbleMark at(CardPoint centre) const {
         const cv::Point2d p = apply(toImage, centre.x, centre.y);
         const int h = std::max(1, static_cast<int>(std::lround(half)));
-        const cv::Rect box = cv::Rect(static_cast<int>(std::lround(p.x)) - h,
-                                      static_cast<int>(std::lround(p.y)) - h, 2 * h + 1,
-                                      2 * h + 1) &
-                             cv::Rect(0, 0, grey.cols, grey.rows);
+        const cv::Rect box =
+            cv::Rect(static_cast<int>(std::lround(p.x)) - h, static_cast<int>(std::lround(p.y)) - h,
+                     2 * h + 1, 2 * h + 1) &
+            cv::Rect(0, 0, grey.cols, grey.rows);
         if (box.area() == 0)
             return BubbleMark::Faint;  // off the scan: not known
         const double level = cv::mean(grey(box))[0];
@@ -251,10 +252,10 @@ CardPageReading readCardPage(const ContestDocument& doc, const cv::Mat& grey,
         const auto k = cardMarkCentres(paper);
         return (k[1].x - k[0].x) / (k[3].y - k[0].y);
     };
-    const CardPaper measured =
-        std::abs(ratio - frameRatio(CardPaper::A4)) < std::abs(ratio - frameRatio(CardPaper::Letter))
-            ? CardPaper::A4
-            : CardPaper::Letter;
+    const CardPaper measured = std::abs(ratio - frameRatio(CardPaper::A4)) <
+                                       std::abs(ratio - frameRatio(CardPaper::Letter))
+                                   ? CardPaper::A4
+                                   : CardPaper::Letter;
     if (std::abs(ratio - frameRatio(measured)) > 0.04)
         return refuse("the corner marks cannot be found");
 
@@ -316,8 +317,7 @@ CardPageReading readCardPage(const ContestDocument& doc, const cv::Mat& grey,
         marksRead.noPlacing = measure.at(row.noPlacing);
         CardRowReading reading{row.classIndex, readRowMarks(marksRead), {}};
         if (pictures == CardPictures::Every ||
-            (pictures == CardPictures::Doubtful &&
-             reading.reading.outcome == RowOutcome::Doubtful))
+            (pictures == CardPictures::Doubtful && reading.reading.outcome == RowOutcome::Doubtful))
             reading.picturePng = pngOf(straighten(grey, toImage, row.area, kPictureScale));
         page.rows.push_back(std::move(reading));
     }

@@ -1,5 +1,10 @@
 #include "cards/scan_pages.h"
 
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-global.h>
+#include <poppler/cpp/poppler-image.h>
+#include <poppler/cpp/poppler-page-renderer.h>
+#include <poppler/cpp/poppler-page.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -7,11 +12,6 @@
 #include <mutex>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
-#include <poppler/cpp/poppler-document.h>
-#include <poppler/cpp/poppler-global.h>
-#include <poppler/cpp/poppler-image.h>
-#include <poppler/cpp/poppler-page-renderer.h>
-#include <poppler/cpp/poppler-page.h>
 #include <vector>
 
 namespace scoralis {
@@ -87,8 +87,8 @@ std::unique_ptr<ScanFile> ScanFile::open(const std::string& path, std::string& e
         file->pages_ = std::min(kMostPages, file->pdf_->document->pages());
     } else if (magic.starts_with("II*") || magic.starts_with(std::string("MM\0*", 4))) {
         file.reset(new ScanFile(path, Kind::Tiff));
-        file->pages_ = static_cast<int>(
-            std::min<size_t>(kMostPages, cv::imcount(path, cv::IMREAD_UNCHANGED)));
+        file->pages_ =
+            static_cast<int>(std::min<size_t>(kMostPages, cv::imcount(path, cv::IMREAD_UNCHANGED)));
     } else if (magic.starts_with("\x89PNG") || magic.starts_with("\xFF\xD8\xFF")) {
         file.reset(new ScanFile(path, Kind::Image));
         file->pages_ = 1;

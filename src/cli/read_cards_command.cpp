@@ -55,19 +55,20 @@ int readCards(const ReadCardsLine& line) {
 
 void addReadCardsCommand(CLI::App& app) {
     auto line = std::make_shared<ReadCardsLine>();
-    CLI::App* command = addCommand(
-        app, "read-cards", "read scanned judging cards into a CSV of placings",
-        usageWithReason(kReadCardsUsage), [line](CLI::App& self) {
-            if (line->files.size() < 2 || line->out.empty() || !self.remaining().empty())
-                return usageOf(self);
-            return readCards(*line);
-        });
+    CLI::App* command =
+        addCommand(app, "read-cards", "read scanned judging cards into a CSV of placings",
+                   usageWithReason(kReadCardsUsage), [line](CLI::App& self) {
+                       if (line->files.size() < 2 || line->out.empty() || !self.remaining().empty())
+                           return usageOf(self);
+                       return readCards(*line);
+                   });
     command->add_option("FILES", line->files,
                         "the contest file, then the scans (PNG, JPEG, TIFF or PDF)");
     command->add_option("--out", line->out, "the CSV file of placings read (number,class,placing)")
         ->type_name("SCORES.csv");
-    command->add_option("--review", line->review,
-                        "a folder for review.csv and a picture of each doubtful row")
+    command
+        ->add_option("--review", line->review,
+                     "a folder for review.csv and a picture of each doubtful row")
         ->type_name("FOLDER");
 }
 

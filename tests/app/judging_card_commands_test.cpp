@@ -61,8 +61,8 @@ std::vector<std::string> runCommand(MainWindow& window, int id,
             return;  // the progress dialog: it closes by itself
         last = dialog;
         // The same dialog may open again once it has ended.
-        QObject::connect(dialog, &QDialog::finished, dialog, [&] { last = nullptr; },
-                         Qt::SingleShotConnection);
+        QObject::connect(
+            dialog, &QDialog::finished, dialog, [&] { last = nullptr; }, Qt::SingleShotConnection);
         seen.push_back(title);
         answer->second(*dialog);
     });
@@ -101,16 +101,16 @@ class JudgingCardCommandsTest : public ::testing::Test {
 TEST_F(JudgingCardCommandsTest, PrintsTheChosenCardWithItsPlacingsOnThePrintersPaper) {
     const std::string pdf = dir.file("card.pdf");
     printDialogHook().answers = {pdf};
-    const auto seen = runCommand(window, command::kPrintJudgingCards,
-                                 {{"Print Judging Cards", [](QDialog& d) {
-                                       auto* which = d.findChild<QComboBox*>("which");
-                                       which->setCurrentIndex(2);
-                                       EXPECT_FALSE(d.findChild<QComboBox*>("team")->isEnabled());
-                                       QTest::keyClicks(d.findChild<QLineEdit*>("contestant"),
-                                                        "102");
-                                       d.findChild<QCheckBox*>("filled")->setChecked(true);
-                                       click(d, "print");
-                                   }}});
+    const auto seen =
+        runCommand(window, command::kPrintJudgingCards,
+                   {{"Print Judging Cards", [](QDialog& d) {
+                         auto* which = d.findChild<QComboBox*>("which");
+                         which->setCurrentIndex(2);
+                         EXPECT_FALSE(d.findChild<QComboBox*>("team")->isEnabled());
+                         QTest::keyClicks(d.findChild<QLineEdit*>("contestant"), "102");
+                         d.findChild<QCheckBox*>("filled")->setChecked(true);
+                         click(d, "print");
+                     }}});
     EXPECT_EQ(seen, std::vector<std::string>{"Print Judging Cards"});
     EXPECT_EQ(printDialogHook().asked, 1);
     EXPECT_TRUE(messageBoxHook().shown.empty());
@@ -121,7 +121,8 @@ TEST_F(JudgingCardCommandsTest, PrintsTheChosenCardWithItsPlacingsOnThePrintersP
     size_t stored = 0;
     for (const CardScore& score : batch.scores) {
         EXPECT_EQ(score.number, 102);
-        EXPECT_EQ(score.placing, scoreOf(window.session().document, 102, score.classIndex).placingLetter);
+        EXPECT_EQ(score.placing,
+                  scoreOf(window.session().document, 102, score.classIndex).placingLetter);
         ++stored;
     }
     EXPECT_EQ(stored, 10u);
@@ -180,18 +181,19 @@ TEST_F(JudgingCardCommandsTest, ReadingReviewsTheDoubtfulRowThenImports) {
     fileChooserHook().answers = {pdf};
     messageBoxHook().answers = {MessageAnswer::Ok};
     std::string reason;
-    const auto seen = runCommand(
-        window, command::kReadScannedCards,
-        {{"Review Scanned Judging Cards",
-          [&](QDialog& d) {
-              reason = d.findChild<QLabel*>("reason-1")->text().toStdString();
-              EXPECT_FALSE(d.findChild<QLabel*>("picture-1")->pixmap().isNull());
-              EXPECT_EQ(d.findChild<QLabel*>("reason-2"), nullptr);
-              auto* placing = d.findChild<QComboBox*>("placing-1");
-              placing->setCurrentIndex(placing->findData(QChar(keyed.scores.at(101).at(0).placingLetter)));
-              click(d, "continue");
-          }},
-         {"Import Scores From File", [](QDialog& d) { click(d, "apply"); }}});
+    const auto seen =
+        runCommand(window, command::kReadScannedCards,
+                   {{"Review Scanned Judging Cards",
+                     [&](QDialog& d) {
+                         reason = d.findChild<QLabel*>("reason-1")->text().toStdString();
+                         EXPECT_FALSE(d.findChild<QLabel*>("picture-1")->pixmap().isNull());
+                         EXPECT_EQ(d.findChild<QLabel*>("reason-2"), nullptr);
+                         auto* placing = d.findChild<QComboBox*>("placing-1");
+                         placing->setCurrentIndex(
+                             placing->findData(QChar(keyed.scores.at(101).at(0).placingLetter)));
+                         click(d, "continue");
+                     }},
+                    {"Import Scores From File", [](QDialog& d) { click(d, "apply"); }}});
     EXPECT_EQ(seen, (std::vector<std::string>{"Review Scanned Judging Cards",
                                               "Import Scores From File"}));
     EXPECT_EQ(reason, pdf + ":1: contestant 101 class 1: 1st place has two marks");

@@ -19,8 +19,8 @@ namespace {
 
 enum class Expect { Read, Review, Nothing, ReadOrReview };
 
-using Draw = std::function<void(cv::Mat&, const CardClassRow&, char letter, double dpi,
-                                std::mt19937&)>;
+using Draw =
+    std::function<void(cv::Mat&, const CardClassRow&, char letter, double dpi, std::mt19937&)>;
 
 struct RowCase {
     const char* what;
@@ -56,8 +56,8 @@ const std::vector<RowCase>& rowCases() {
          [](cv::Mat& page, const CardClassRow& row, char, double dpi, std::mt19937& r) {
              markPlacing(page, row, 'Z', dpi, 1.0, 0.9, r);
          }},
-        {"not handed in", Expect::Nothing, "", [](cv::Mat&, const CardClassRow&, char, double,
-                                                  std::mt19937&) {}},
+        {"not handed in", Expect::Nothing, "",
+         [](cv::Mat&, const CardClassRow&, char, double, std::mt19937&) {}},
         {"one place marked faintly", Expect::Review, "a mark is faint or half erased",
          [](cv::Mat& page, const CardClassRow& row, char letter, double dpi, std::mt19937& r) {
              for (size_t p = 0; p < 4; ++p)
@@ -136,7 +136,8 @@ class CardReadingTest : public ::testing::Test {
         doc_ = new ContestDocument(sampleContest());
         // Twenty classes: each card takes two pages.
         for (int k = 11; k <= 20; ++k)
-            doc_->classes.push_back({"Extra Class " + std::to_string(k), false, false, 'A', {1, 1, 1}, 0});
+            doc_->classes.push_back(
+                {"Extra Class " + std::to_string(k), false, false, 'A', {1, 1, 1}, 0});
         contest_ = dir_->file("contest.scl");
         ASSERT_TRUE(writeContest(*doc_, contest_));
         pdf_ = dir_->file("adams.pdf");
@@ -225,11 +226,11 @@ TEST_F(CardReadingTest, EveryClearMarkReadRightAndEveryDoubtfulRowReviewed) {
         ASSERT_NE(it, expected.end());
         const RowCase& rowCase = *it->second.rowCase;
         EXPECT_TRUE(rowCase.expect == Expect::Read || rowCase.expect == Expect::ReadOrReview)
-            << rowCase.what << ": contestant " << score.number << " class "
-            << score.classIndex + 1 << " read as " << score.placing;
+            << rowCase.what << ": contestant " << score.number << " class " << score.classIndex + 1
+            << " read as " << score.placing;
         EXPECT_EQ(score.placing, it->second.letter)
-            << "a wrong placing: " << rowCase.what << ", contestant " << score.number
-            << " class " << score.classIndex + 1;
+            << "a wrong placing: " << rowCase.what << ", contestant " << score.number << " class "
+            << score.classIndex + 1;
         read[it->first] = score.placing;
     }
     for (const auto& [key, want] : expected) {
@@ -314,8 +315,7 @@ TEST_F(CardReadingTest, ACardOfAnotherContestIsRefused) {
         const CardBatch batch = readCardScans(other, {pdf});
         EXPECT_TRUE(batch.scores.empty());
         ASSERT_EQ(batch.review.size(), 2u);
-        EXPECT_EQ(cardReviewLine(batch.review[1]),
-                  pdf + ":2: the card belongs to another contest");
+        EXPECT_EQ(cardReviewLine(batch.review[1]), pdf + ":2: the card belongs to another contest");
         EXPECT_EQ(cardBatchExitCode(batch), 1);
     }
     // Official placings and cuts are keyed after the cards are printed: the card stays good.

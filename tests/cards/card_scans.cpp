@@ -1,13 +1,13 @@
 #include "cards/card_scans.h"
 
-#include <cmath>
-#include <memory>
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
 #include <poppler/cpp/poppler-document.h>
 #include <poppler/cpp/poppler-image.h>
 #include <poppler/cpp/poppler-page-renderer.h>
 #include <poppler/cpp/poppler-page.h>
+#include <cmath>
+#include <memory>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include "model/placing.h"
 
@@ -58,8 +58,7 @@ void drawPenMark(cv::Mat& page, CardPoint centre, double dpi, double size, doubl
         outline.push_back(cv::Point(static_cast<int>(c.x + r * std::cos(angle)),
                                     static_cast<int>(c.y + 0.9 * r * std::sin(angle))));
     }
-    cv::fillPoly(mark, std::vector<std::vector<cv::Point>>{outline}, cv::Scalar(255),
-                 cv::LINE_AA);
+    cv::fillPoly(mark, std::vector<std::vector<cv::Point>>{outline}, cv::Scalar(255), cv::LINE_AA);
     cv::line(mark, cv::Point2d(c.x - radius, c.y + radius * jitter(random)),
              cv::Point2d(c.x + radius, c.y - radius * 0.3), cv::Scalar(255),
              std::max(1, static_cast<int>(radius / 4)), cv::LINE_AA);
@@ -102,8 +101,8 @@ void markPlacing(cv::Mat& page, const CardClassRow& row, char letter, double dpi
 
 cv::Mat feedSheet(const cv::Mat& page, const SheetFeed& feed, std::mt19937& random) {
     const cv::Point2f middle(static_cast<float>(page.cols) / 2, static_cast<float>(page.rows) / 2);
-    cv::Mat turn = cv::getRotationMatrix2D(middle, feed.degrees + (feed.upsideDown ? 180 : 0),
-                                           feed.scale);
+    cv::Mat turn =
+        cv::getRotationMatrix2D(middle, feed.degrees + (feed.upsideDown ? 180 : 0), feed.scale);
     turn.at<double>(0, 2) += feed.shiftX;
     turn.at<double>(1, 2) += feed.shiftY;
     cv::Mat out;

@@ -10,8 +10,7 @@
 
 namespace scoralis::testing {
 
-int printJudgingCards(const std::string& contest, const std::string& pdf,
-                      const std::string& args) {
+int printJudgingCards(const std::string& contest, const std::string& pdf, const std::string& args) {
     const std::string command = "QT_QPA_PLATFORM=offscreen '" + std::string(SCORALIS_APP) +
                                 "' print judging-cards '" + contest + "' --pdf '" + pdf + "' " +
                                 args + " 2>/dev/null";
@@ -21,7 +20,8 @@ int printJudgingCards(const std::string& contest, const std::string& pdf,
 
 ContestDocument sampleContest() {
     ContestDocument doc;
-    const auto bytes = readWholeFile(std::string(SCORALIS_SOURCE_DIR) + "/examples/sample-contest.scl");
+    const auto bytes =
+        readWholeFile(std::string(SCORALIS_SOURCE_DIR) + "/examples/sample-contest.scl");
     if (bytes)
         parseContest(std::string_view(bytes->data(), bytes->size()), doc);
     return doc;

@@ -17,7 +17,9 @@
 namespace scoralis::testing {
 namespace {
 
-std::string q(const std::string& path) { return "'" + path + "'"; }
+std::string q(const std::string& path) {
+    return "'" + path + "'";
+}
 
 ContestDocument readContest(const std::string& path) {
     ContestDocument doc;
@@ -83,7 +85,8 @@ TEST(ReadCardsCommand, DoubtfulRowsGoToTheReviewFolderAndStandardError) {
     const CliRun run = runCli("read-cards " + q(contest) + " " + q(scan) + " " + q(junk) +
                               " --out " + q(csv) + " --review " + q(review));
     EXPECT_EQ(run.code, 3);
-    EXPECT_EQ(run.err, scan + ":1: contestant 106 class 2: \"no placing\" is marked with a placing\n" +
+    EXPECT_EQ(run.err, scan +
+                           ":1: contestant 106 class 2: \"no placing\" is marked with a placing\n" +
                            junk + ": is not a PNG, JPEG, TIFF or PDF file\n");
     EXPECT_EQ(run.out, "1 pages, 1 read: 2 placings written to " + csv + ", 2 for review\n");
     EXPECT_EQ(readFileBytes(csv), "number,class,placing\r\n106,1,B\r\n106,5,Z\r\n");
@@ -96,7 +99,8 @@ TEST(ReadCardsCommand, DoubtfulRowsGoToTheReviewFolderAndStandardError) {
     EXPECT_FALSE(std::filesystem::exists(review + "/review-2.png"));
 
     // The CSV imports as it stands.
-    EXPECT_EQ(runCli("import-scores " + q(contest) + " " + q(csv) + " --dry-run --replace").code, 0);
+    EXPECT_EQ(runCli("import-scores " + q(contest) + " " + q(csv) + " --dry-run --replace").code,
+              0);
 }
 
 TEST(ReadCardsCommand, ExitCodes) {
