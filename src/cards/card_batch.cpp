@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 #include <opencv2/core/utility.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 #include <thread>
 
 #include "cards/card_reader.h"
@@ -60,6 +62,25 @@ class OneOpenCvThread {
     int before_;
 };
 
+// OpenCV fills its table of image formats and some lookup tables on first use, without a lock:
+// that first use happens here, on one thread, before the reading threads start.
+void primeLibraries() {
+    static std::once_flag primed;
+    std::call_once(primed, [] {
+        const cv::Mat tiny(16, 16, CV_8UC1, cv::Scalar(255));
+        for (const char* format : {".png", ".jpg", ".tif"}) {
+            std::vector<uchar> bytes;
+            if (cv::imencode(format, tiny, bytes))
+                (void)cv::imdecode(bytes, cv::IMREAD_GRAYSCALE);
+        }
+        cv::Mat out;
+        cv::resize(tiny, out, cv::Size(8, 8), 0, 0, cv::INTER_AREA);
+        cv::warpPerspective(tiny, out, cv::Mat::eye(3, 3, CV_64F), tiny.size(),
+                            cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
+        cv::threshold(tiny, out, 0, 255, cv::THRESH_BINARY_INV | cv::THRESH_OTSU);
+    });
+}
+
 uint64_t keyOf(int32_t number, int32_t classIndex) {
     return (uint64_t{static_cast<uint32_t>(number)} << 32) | static_cast<uint32_t>(classIndex);
 }
@@ -86,6 +107,7 @@ CardBatch readCardScans(const ContestDocument& doc, const std::vector<std::strin
 
     std::vector<PageOutcome> outcomes(jobs.size());
     const CardPictures pictures = options.pictures ? CardPictures::Doubtful : CardPictures::None;
+    primeLibraries();
     {
         const OneOpenCvThread oneOpenCvThread;
         std::atomic<size_t> next{0};
