@@ -12,6 +12,7 @@
 #include "app/dialog_commands.h"
 #include "app/export_results.h"
 #include "app/help_manual.h"
+#include "app/judging_card_commands.h"
 #include "app/menu_mnemonics.h"
 #include "app/menu_table.h"
 #include "app/qt_text.h"
@@ -451,6 +452,15 @@ void MainWindow::runMenuCommand(int id) {
                                              : mergeStationsCommand(this, session_)) {
                 setTitle(true);
                 report_.setWelcome();
+                refresh();
+            }
+            break;
+        case command::kPrintJudgingCards:
+            printJudgingCardsCommand(this, session_);
+            break;
+        case command::kReadJudgingCards:
+            if (readScannedCardsCommand(this, session_)) {
+                setTitle(true);
                 refresh();
             }
             break;

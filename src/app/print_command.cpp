@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <cstdio>
 
+#include "app/judging_card_printer.h"
 #include "app/qt_text.h"
 #include "app/report_printer.h"
 #include "platform/unattended_services.h"
@@ -30,6 +31,8 @@ int usage(const ReportEntry* entry, const std::string& why) {
 }  // namespace
 
 int runPrintCommand(const std::vector<std::string>& args) {
+    if (!args.empty() && args[0] == "judging-cards")
+        return runPrintJudgingCardsCommand({args.begin() + 1, args.end()});
     ReportInvocation call;
     if (const auto error = parseReportInvocation(args, kPrintOptions, call))
         return usage(call.entry, error->message);

@@ -1,6 +1,8 @@
 #include "app/station_commands.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/qt_file_chooser.h"
 #include "app/qt_text.h"
@@ -65,27 +67,21 @@ void saveAndTell(Session& session, const std::string& summary) {
 
 }  // namespace
 
-bool importScoresCommand(QWidget* owner, Session& session) {
-    const auto path = session.files.chooseOpenFile(csvChooser(session));
-    if (!path)
-        return false;
-    auto bytes = readWholeFile(*path);
-    if (!bytes) {
-        session.messages.show(*path + " cannot be read.", "Error", MessageButtons::Ok,
-                              MessageAnswer::Ok);
-        return false;
-    }
-    // The file name in the code page of the messages.
-    const std::string name = toCodePage(fromPath(fileNameOf(*path)));
+namespace {
+
+// The import's preview, then Apply. `readAgain`, when given, reads the CSV afresh for every look
+// after the first: a file may have been corrected meanwhile. `name` heads the counts.
+bool previewAndImport(QWidget* owner, Session& session, const std::string& name,
+                      std::optional<std::string> bytes,
+                      const std::function<std::optional<std::string>()>& readAgain) {
     ScoreImportPlan plan;
     bool firstLook = true;
     StationPreviewDialog dialog(
         owner, kImportTitle, headersOf(kImportPreviewHeaders),
         "&Scores already entered:", {"Keep them (refuse a row that differs)", "Replace them"},
         [&](int choice) {
-            // Each new look reads the file again: it may have been corrected meanwhile.
-            if (!firstLook)
-                bytes = readWholeFile(*path);
+            if (!firstLook && readAgain)
+                bytes = readAgain();
             firstLook = false;
             StationPreviewDialog::Preview preview;
             if (!bytes) {
@@ -103,6 +99,36 @@ bool importScoresCommand(QWidget* owner, Session& session) {
         return false;
     saveAndTell(session, importDoneSummary(plan));
     return true;
+}
+
+std::optional<std::string> csvBytesOf(const std::string& path) {
+    const auto bytes = readWholeFile(path);
+    if (!bytes)
+        return std::nullopt;
+    return std::string(bytes->view());
+}
+
+}  // namespace
+
+bool importScoresCommand(QWidget* owner, Session& session) {
+    const auto path = session.files.chooseOpenFile(csvChooser(session));
+    if (!path)
+        return false;
+    auto bytes = csvBytesOf(*path);
+    if (!bytes) {
+        session.messages.show(*path + " cannot be read.", "Error", MessageButtons::Ok,
+                              MessageAnswer::Ok);
+        return false;
+    }
+    // The file name in the code page of the messages.
+    const std::string name = toCodePage(fromPath(fileNameOf(*path)));
+    return previewAndImport(owner, session, name, std::move(bytes),
+                            [&] { return csvBytesOf(*path); });
+}
+
+bool importScoresPreview(QWidget* owner, Session& session, const QString& name,
+                         std::string_view bytes) {
+    return previewAndImport(owner, session, toCodePage(name), std::string(bytes), {});
 }
 
 bool mergeStationsCommand(QWidget* owner, Session& session) {

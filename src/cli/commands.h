@@ -28,6 +28,9 @@ void addMergeCommand(CLI::App& app);
 // save.
 void addServeCommand(CLI::App& app);
 
+// Reads scanned judging cards; 3 also when some rows are left for review.
+void addReadCardsCommand(CLI::App& app);
+
 // Writes bytes to standard output unchanged.
 void writeOut(const std::string& bytes);
 // "usage: ..." on standard error; returns 2.

@@ -51,6 +51,7 @@ int main(int argc, char** argv) try {
     addImportScoresCommand(app);
     addMergeCommand(app);
     addServeCommand(app);
+    addReadCardsCommand(app);
 
     // Set after the commands, which would otherwise inherit it.
     app.footer(reportList());

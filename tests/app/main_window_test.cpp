@@ -84,10 +84,10 @@ const char* const kExpectedMenus[] = {
     "&Admin Reports|32837 &Classes Report|32838 &Group Assignments|32839 Roun&d Assignments|"
     "32842 &Official Placings|-|32840 &Team Report|32853 Contesta&nts Report|-|"
     "32841 &Reasons Order|32869 Contesta&nt Reasons Report|32843 Reasons &Score Sheets|-|"
-    "32855 Tie &Breakers Report",
+    "32855 Tie &Breakers Report|-|33301 Print &Judging Cards...",
     "&Score|32791 Lookup/Edit &Individual Scores|32822 Input Scores By &Group|"
     "32823 Input &Reasons Scores|32826 Input &Questions Scores By Group|-|"
-    "32900 I&mport Scores From File...",
+    "32900 I&mport Scores From File...|33302 Read Scanned &Judging Cards...",
     "&Results Reports|32796 High Individual &Overall|32799 High Individual &Placings|"
     "32798 High Individual &Reasons|32827 High Individual &Questions|-|32801 High Team &Overall|"
     "32804 High Team &Placings|32803 High Team &Reasons|32830 High Team &Questions|-|"
