@@ -323,7 +323,10 @@ TEST_F(ExportResultsTest, TheFolderChooserMakesANewFolderTyped) {
         typed = true;
         auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(name, nullptr);
-        QTest::keyClicks(name, QString::fromStdString(target));
+        // As an official does it: in the folder the export goes beside, the new folder's name.
+        // A whole path typed key by key lets the completer turn "/tmp" into a list of names.
+        chooser->setDirectory(QString::fromStdString(dir.file("")));
+        QTest::keyClicks(name, "new-folder");
         // Pressed from a call of its own: a message it opens must not stop this watch.
         QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
     });

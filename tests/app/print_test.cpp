@@ -124,7 +124,7 @@ TEST(PrintCommand, WritesThePdfAndRefusesWrongUsage) {
 // Runs `step` on the print dialog once it is open and visible; a dialog still open at the
 // deadline is closed and fails the test, so it never waits on a modal dialog for long.
 void onPrintDialog(const std::function<void(QPrintDialog&)>& step, int deadlineMs = 10000) {
-    auto* poll = new QTimer;
+    auto* poll = new QTimer(QCoreApplication::instance());  // deleted when done, or with the app
     auto seen = std::make_shared<bool>(false);
     QElapsedTimer clock;
     clock.start();
