@@ -8,6 +8,12 @@
 
 namespace scoralis {
 
+const char* const kServedFileChangedText =
+    "The contest file was changed by another program since it was opened, so the stations' "
+    "scores are not saved over it; the journal beside it keeps them. Choose File > Save Contest "
+    "to reload the file (the stations' scores are kept) or to save the contest under another "
+    "name.";
+
 std::string& shareBindAddress() {
     static std::string address = "0.0.0.0";
     return address;
@@ -97,6 +103,11 @@ bool ContestSharing::savedByWindow(const std::string& path) {
     }
     server_->documentSavedByOwner();
     return true;
+}
+
+void ContestSharing::reloadedByWindow() {
+    if (running())
+        server_->documentReloadedByOwner();
 }
 
 void ContestSharing::changedByWindow() {

@@ -21,6 +21,9 @@
 
 namespace scoralis {
 
+// Said once when the server's save finds the file changed by a program that ignores the lock.
+extern const char* const kServedFileChangedText;
+
 // The address the desktop's server listens on: every address of this machine; tests bind the
 // loopback address.
 std::string& shareBindAddress();
@@ -56,6 +59,8 @@ class ContestSharing : public QObject {
     bool savedByWindow(const std::string& path);
     // A command changed the contest without saving it.
     void changedByWindow();
+    // A command read the served file again (Reload): the stations' journalled scores go back in.
+    void reloadedByWindow();
 
   signals:
     // Stations changed the contest.

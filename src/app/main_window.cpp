@@ -26,9 +26,9 @@
 #include "dialogs/reasons_by_group_dialog.h"
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
-#include "platform/unsaved_changes.h"
 #include "platform/report_file.h"
 #include "platform/session_file.h"
+#include "platform/unsaved_changes.h"
 #include "reasons/reasons_generation.h"
 #include "reasons/reasons_order_report.h"
 #include "reports/report_catalog.h"
@@ -79,7 +79,20 @@ MainWindow::MainWindow() {
     };
     // The server's saves hold the whole contest: the window's claim on the file remembers them as
     // its own, and nothing is left unsaved. The window holds the contest's lock meanwhile.
-    sharingFileGuard_ = {nullptr, [this](const std::string& path, std::string_view bytes) {
+    // A file changed behind the window (by a program that ignores the lock) is never saved
+    // over: the journal keeps the stations' scores, and the window says so once, without
+    // stopping anyone's work.
+    sharingFileGuard_ = {[this](const std::string& path) {
+                             if (guard_.unchangedSinceRead(path)) {
+                                 serverSaveRefused_ = false;
+                                 return true;
+                             }
+                             if (!serverSaveRefused_)
+                                 messages_.notify(kServedFileChangedText, "Share on the Network");
+                             serverSaveRefused_ = true;
+                             return false;
+                         },
+                         [this](const std::string& path, std::string_view bytes) {
                              guard_.written(path, bytes);
                              noteContestUnchanged(session_);
                              showTitle();
@@ -115,8 +128,10 @@ void MainWindow::rerunShownReport() {
 }
 
 void MainWindow::stopSharing() {
-    if (sharing_.running() && !sharing_.stop())
+    // A save refused over a changed file was said already; what is unsaved is asked about next.
+    if (sharing_.running() && !sharing_.stop() && !serverSaveRefused_)
         session_.messages.show(kFileSaveErrorText, kFileSaveErrorCaption);
+    serverSaveRefused_ = false;
 }
 
 bool MainWindow::settleBefore(const std::string& action) {
@@ -351,6 +366,7 @@ void MainWindow::runCommand(int id) {
     savedDuringCommand_ = false;
     sharingStoppedBySave_ = false;
     sharing_.holdSaves(commandRunning_);
+    const unsigned readsBefore = guard_.reads();
     // A command that runs out of memory is abandoned; the program goes on.
     try {
         runMenuCommand(id);
@@ -364,6 +380,8 @@ void MainWindow::runCommand(int id) {
     // A dialog that changed the contest without saving it: the pages follow, and it is saved.
     if (!reportCommand && !leaves && !savedDuringCommand_)
         sharing_.changedByWindow();
+    if (guard_.reads() != readsBefore)
+        sharing_.reloadedByWindow();
     if (sharingStoppedBySave_)
         session_.messages.show(
             "Sharing on the network stopped: the contest was saved to another "

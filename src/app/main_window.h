@@ -84,6 +84,7 @@ class MainWindow : public QMainWindow {
     bool commandRunning_ = false;
     bool savedDuringCommand_ = false;
     bool sharingStoppedBySave_ = false;
+    bool serverSaveRefused_ = false;  // said once, until a save of the server goes ahead again
     bool rerunWaiting_ = false;
     QTimer rerun_;
 };

@@ -115,4 +115,20 @@ MessageAnswer QtMessageBoxes::show(const std::string& text, const std::string& c
     return choices.back().answer;
 }
 
+void QtMessageBoxes::notify(const std::string& text, const std::string& caption) {
+    MessageBoxHook& hook = messageBoxHook();
+    if (hook.armed) {
+        hook.shown.push_back({text, caption, MessageButtons::Ok, MessageAnswer::Ok});
+        return;
+    }
+    if (notice_)
+        return;
+    notice_ = new QMessageBox(iconFor(caption), fromCodePage(caption), fromCodePage(text),
+                              QMessageBox::Ok, owner_);
+    notice_->setTextFormat(Qt::PlainText);
+    notice_->setAttribute(Qt::WA_DeleteOnClose);
+    notice_->setWindowModality(Qt::NonModal);
+    notice_->show();
+}
+
 }  // namespace scoralis

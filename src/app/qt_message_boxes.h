@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes as real modal QMessageBoxes, owned by the window that asks.
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 #include <deque>
@@ -34,9 +35,14 @@ class QtMessageBoxes : public MessageBoxes {
     explicit QtMessageBoxes(QWidget* owner) : owner_(owner) {}
     MessageAnswer show(const std::string& text, const std::string& caption, MessageButtons buttons,
                        MessageAnswer defaultAnswer) override;
+    // A message that waits for nothing: shown beside the window, which goes on working, until
+    // the user closes it. One at a time: while it shows, another is not put up. Armed, the hook
+    // records it as an OK box.
+    void notify(const std::string& text, const std::string& caption);
 
   private:
     QPointer<QWidget> owner_;
+    QPointer<QMessageBox> notice_;
 };
 
 }  // namespace scoralis

@@ -29,9 +29,8 @@ constexpr const char* kVersionExtension = ".scl";
 
 // The stamp part of a version name, after the sequence number when there is one.
 std::string stampPart(const std::string& name) {
-    return name.size() == kSequenceDigits + 1 + kStampLength + 4
-               ? name.substr(kSequenceDigits + 1)
-               : name;
+    return name.size() == kSequenceDigits + 1 + kStampLength + 4 ? name.substr(kSequenceDigits + 1)
+                                                                 : name;
 }
 
 // The sequence number of a version name; 0 for a name of the time alone.
@@ -141,7 +140,8 @@ bool copyInto(const std::string& from, const std::string& to, const struct stat&
 
 // Whether two files hold the same bytes (a second name of one file surely does).
 bool sameContents(const std::string& a, const std::string& b) {
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0 || sa.st_size != sb.st_size)
         return false;
     if (sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino)
@@ -151,17 +151,23 @@ bool sameContents(const std::string& a, const std::string& b) {
     return ba && bb && ba->view() == bb->view();
 }
 
-// The folder's rights from the contest file's: whoever may read or write the contest may keep
-// versions, and the group is the contest's, so every member of a group sharing the contest can.
+// The folder's rights from the contest file's: whoever may write the contest may keep versions,
+// whoever may only read it may only look at them (a version planted by a reader would come back
+// as the contest on a restore), and the group is the contest's, so every member of a group
+// sharing the contest can.
 void shareLikeTheContest(const std::string& folder, const struct stat& contest) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0 || info.st_uid != ::geteuid())
         return;
     mode_t mode = 0700;
-    if (contest.st_mode & 0060)
+    if (contest.st_mode & 0020)
         mode |= 0070;
-    if (contest.st_mode & 0006)
+    else if (contest.st_mode & 0040)
+        mode |= 0050;
+    if (contest.st_mode & 0002)
         mode |= 0007;
+    else if (contest.st_mode & 0004)
+        mode |= 0005;
     (void)!::chown(folder.c_str(), static_cast<uid_t>(-1), contest.st_gid);
     // Kept set-group-id where it was, so new files in it take its group.
     (void)::chmod(folder.c_str(), mode | (info.st_mode & S_ISGID));

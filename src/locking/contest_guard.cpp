@@ -78,8 +78,8 @@ bool ContestGuard::mayOpen(Session& session, const std::string& path) {
             lockedFile_ = file;
             readOnly_ = false;
         } else if (manner_ == GuardManner::Batch) {
-            session.messages.show(
-                contestInUseText(path, fresh.holder()) + " Nothing was changed.", kInUseCaption);
+            session.messages.show(contestInUseText(path, fresh.holder()) + " Nothing was changed.",
+                                  kInUseCaption);
             return false;
         } else {
             const std::string question =
@@ -105,6 +105,12 @@ void ContestGuard::opened(const std::string& path, std::string_view bytes) {
         return;
     read_ = beforeRead_;
     addContents(*read_, bytes);
+    ++reads_;
+}
+
+bool ContestGuard::unchangedSinceRead(const std::string& path) const {
+    const std::string file = resolveSaveTarget(path);
+    return !(file == readFile_ && read_ && !stillTheFileRead(file, *read_));
 }
 
 SaveGuard::Decision ContestGuard::mayWrite(Session& session, const std::string& path) {
@@ -133,14 +139,13 @@ SaveGuard::Decision ContestGuard::mayWrite(Session& session, const std::string& 
     }
     if (file == readFile_ && read_ && !stillTheFileRead(file, *read_)) {
         if (manner_ == GuardManner::Batch) {
-            session.messages.show(std::string(kContestChangedText) + " Nothing was saved to " +
-                                      path + ".",
-                                  kChangedCaption);
+            session.messages.show(
+                std::string(kContestChangedText) + " Nothing was saved to " + path + ".",
+                kChangedCaption);
             return Decision::Cancel;
         }
         switch (session.messages.show(changedQuestion(path), kChangedCaption,
-                                      MessageButtons::ReloadSaveAsCancel,
-                                      MessageAnswer::Cancel)) {
+                                      MessageButtons::ReloadSaveAsCancel, MessageAnswer::Cancel)) {
             case MessageAnswer::Reload:
                 if (readContest(session, path))
                     session.report.setWelcome();
@@ -164,6 +169,13 @@ void ContestGuard::written(const std::string& path, std::string_view bytes) {
     readOnly_ = false;
     readFile_ = file;
     read_ = fingerprintOf(file, bytes);
+}
+
+void ContestGuard::notWritten(const std::string& path) {
+    if (pendingLock_.held() && pendingFile_ == resolveSaveTarget(path)) {
+        pendingLock_.release();
+        pendingFile_.clear();
+    }
 }
 
 }  // namespace scoralis

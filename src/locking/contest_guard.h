@@ -31,12 +31,20 @@ class ContestGuard : public SaveGuard {
     void opened(const std::string& path, std::string_view bytes) override;
     Decision mayWrite(Session& session, const std::string& path) override;
     void written(const std::string& path, std::string_view bytes) override;
+    // A failed save to another file lets go of that file's lock at once.
+    void notWritten(const std::string& path) override;
 
     // Takes the lock of `path` before a command that saves there without reading it first (a
     // restore, a merge into another file); false, the refusal shown, when another holds it.
     bool claim(Session& session, const std::string& path);
     // Lets go of the lock and forgets the file (New Contest).
     void release();
+
+    // False when `path` is the file read and it was changed since (a save there would go over a
+    // change it did not read); asks nothing, for saves made behind no question (a server's).
+    bool unchangedSinceRead(const std::string& path) const;
+    // Counts the files read; a caller tells from it that a command read the contest again.
+    unsigned reads() const { return reads_; }
 
     bool readOnly() const { return readOnly_; }
     const ContestLock& lock() const { return lock_; }
@@ -54,6 +62,7 @@ class ContestGuard : public SaveGuard {
     std::string readFile_;  // the file read last (links followed), and what it was
     std::optional<FileFingerprint> read_;
     FileFingerprint beforeRead_;
+    unsigned reads_ = 0;
     ContestLock pendingLock_;  // taken for a save to another file, kept once it is written
     std::string pendingFile_;
 };

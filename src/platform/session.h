@@ -34,6 +34,8 @@ class SaveGuard {
     virtual Decision mayWrite(Session& session, const std::string& path) = 0;
     // `bytes` now are the file at `path`.
     virtual void written(const std::string& path, std::string_view bytes) = 0;
+    // The save to `path` that mayWrite let go ahead failed: the file is as it was.
+    virtual void notWritten(const std::string& path) { (void)path; }
 };
 
 struct Session {

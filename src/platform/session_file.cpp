@@ -103,12 +103,12 @@ bool saveContest(Session& session, bool askForName) {
     }
     if (session.guard) {
         switch (session.guard->mayWrite(session, path)) {
-        case SaveGuard::Decision::Write:
-            break;
-        case SaveGuard::Decision::Cancel:
-            return false;
-        case SaveGuard::Decision::WriteElsewhere:
-            return saveContest(session, true);
+            case SaveGuard::Decision::Write:
+                break;
+            case SaveGuard::Decision::Cancel:
+                return false;
+            case SaveGuard::Decision::WriteElsewhere:
+                return saveContest(session, true);
         }
     }
     KeptVersion kept;
@@ -116,6 +116,8 @@ bool saveContest(Session& session, bool askForName) {
         path, bytes, [&](const std::string& target) { kept = keepPreviousVersion(target); });
     if (result.outcome != ReplaceOutcome::Replaced) {
         dropKeptVersion(kept);
+        if (session.guard)
+            session.guard->notWritten(path);
         session.messages.show(result.outcome == ReplaceOutcome::FolderNotWritable
                                   ? folderNotWritableText(result.folder)
                                   : std::string(kFileSaveErrorText),

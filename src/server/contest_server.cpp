@@ -250,6 +250,11 @@ void ContestServer::documentSavedByOwner() {
     journal_.forgetUpTo(journal_.lastSequence());
 }
 
+void ContestServer::documentReloadedByOwner() {
+    applyJournalChanges(document_, journal_);
+    documentChangedByOwner();
+}
+
 void ContestServer::setPublished(bool published) {
     published_ = published;
 }

@@ -90,6 +90,9 @@ class ContestServer {
     // The owner saved the document to the contest file itself (the desktop's dialogs save as
     // they go): the file holds every journalled change now, so none is replayed over it later.
     void documentSavedByOwner();
+    // The owner read the contest file again (a file changed behind it, reloaded): the stations'
+    // changes the journal holds and the file lacks go into the document again, to be saved soon.
+    void documentReloadedByOwner();
 
     bool published() const { return published_; }  // any thread
     void setPublished(bool published);             // any thread

@@ -4,8 +4,8 @@
 
 #include "file/atomic_file.h"
 #include "file/contest_writer.h"
-#include "file/save_verification.h"
 #include "file/previous_versions.h"
+#include "file/save_verification.h"
 
 namespace scoralis {
 
@@ -59,16 +59,22 @@ bool applies(const ContestDocument& doc, const JournalChange& change) {
 
 }  // namespace
 
-JournalRecovery recoverFromJournal(ContestDocument& doc, const std::string& path,
-                                   ChangeJournal& journal, const ServedFileGuard* guard) {
-    JournalRecovery recovery;
-    const int64_t last = journal.lastSequence();
+size_t applyJournalChanges(ContestDocument& doc, const ChangeJournal& journal) {
+    size_t applied = 0;
     for (const JournalChange& change : journal.changes()) {
         if (!applies(doc, change))
             continue;
         storeValue(doc, change.kind, change.number, change.classIndex, change.value);
-        ++recovery.applied;
+        ++applied;
     }
+    return applied;
+}
+
+JournalRecovery recoverFromJournal(ContestDocument& doc, const std::string& path,
+                                   ChangeJournal& journal, const ServedFileGuard* guard) {
+    JournalRecovery recovery;
+    const int64_t last = journal.lastSequence();
+    recovery.applied = applyJournalChanges(doc, journal);
     if (recovery.applied > 0) {
         recovery.saved = saveServedContest(doc, path, true, guard);
         recovery.message = path + ": " + std::to_string(recovery.applied) +

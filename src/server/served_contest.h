@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/session_file.h"
 #include "model/contest_document.h"
 #include "platform/session.h"
+#include "platform/session_file.h"
 #include "server/change_journal.h"
 
 namespace scoralis {
@@ -30,6 +30,10 @@ struct ServedFileGuard {
 // every few seconds after it do not, so the ring is not filled with a version per few seconds.
 bool saveServedContest(ContestDocument& doc, const std::string& path, bool keepVersion,
                        const ServedFileGuard* guard = nullptr);
+
+// Applies the journal's changes that the document lacks, in order; how many it applied. Changes
+// naming a class or contestant the document does not have are left out.
+size_t applyJournalChanges(ContestDocument& doc, const ChangeJournal& journal);
 
 struct JournalRecovery {
     size_t applied = 0;   // changes the file lacked, now in the document

@@ -33,6 +33,7 @@
 #include "file/contest_writer.h"
 #include "model/score_entry.h"
 #include "reports/report_catalog.h"
+#include "platform/session_file.h"
 #include "server/change_journal.h"
 #include "support/fake_services.h"
 
@@ -326,6 +327,59 @@ TEST_F(ShareNetworkTest, TheWindowsSaveEmptiesTheJournalAndSaveAsElsewhereStopsS
     EXPECT_EQ(messageBoxHook().shown[0].text,
               "Sharing on the network stopped: the contest was saved to another file.");
     EXPECT_EQ(messageBoxHook().shown[0].caption, "Share on the Network");
+}
+
+// A program that ignores the lock writes the file while the window shares it: the server's
+// saves never go over it. The window says so once, without a modal question, the journal keeps
+// the stations' scores, and Reload brings the file in with those scores kept.
+TEST_F(ShareNetworkTest, AFileChangedBehindTheSharingWindowIsNeverSavedOverAndReloadKeepsTheScores) {
+    ASSERT_FALSE(window.sharing().start(contest, 0, false));
+    Station station(server().port(), server().pin());
+    station.key(kNumber, "X");
+    station.wait();
+    ASSERT_EQ(station.status, 200);
+    {
+        testing::FakeSession other;  // no guard: ignores the lock
+        ASSERT_TRUE(readContest(other.session, contest));
+        other.document.settings.contestName = "Changed elsewhere";
+        ASSERT_TRUE(saveContest(other.session, false));
+    }
+    const std::string theirs = readFileBytes(contest);
+
+    // The timed save comes a few seconds after the station's score, and is refused.
+    ASSERT_TRUE(waitUntil([] { return !messageBoxHook().shown.empty(); }));
+    ASSERT_EQ(messageBoxHook().shown.size(), 1u);
+    EXPECT_EQ(messageBoxHook().shown[0].text,
+              "The contest file was changed by another program since it was opened, so the "
+              "stations' scores are not saved over it; the journal beside it keeps them. Choose "
+              "File > Save Contest to reload the file (the stations' scores are kept) or to save "
+              "the contest under another name.");
+    EXPECT_EQ(messageBoxHook().shown[0].caption, "Share on the Network");
+    EXPECT_EQ(messageBoxHook().shown[0].buttons, MessageButtons::Ok);
+    QTest::qWait(1200);  // the saves tried meanwhile say nothing more
+    EXPECT_EQ(messageBoxHook().shown.size(), 1u);
+    EXPECT_EQ(readFileBytes(contest), theirs);
+    EXPECT_TRUE(server().unsaved());
+    {
+        ChangeJournal journal;
+        ASSERT_FALSE(journal.open(journalPathOf(contest)));
+        EXPECT_EQ(journal.changes().size(), 1u);
+    }
+
+    // Save Contest asks Reload, Save As or Cancel; reloaded, the station's score goes back in
+    // and is saved with the other program's change.
+    messageBoxHook().shown.clear();
+    messageBoxHook().answers = {MessageAnswer::Reload};
+    window.action(command::kSaveContest)->trigger();
+    ASSERT_EQ(messageBoxHook().shown.size(), 1u);
+    EXPECT_EQ(messageBoxHook().shown[0].buttons, MessageButtons::ReloadSaveAsCancel);
+    EXPECT_EQ(window.session().document.settings.contestName, "Changed elsewhere");
+    EXPECT_EQ(scoreOf(window.session().document, kNumber, 0).placingLetter, 'X');
+    EXPECT_TRUE(window.sharing().stop());
+    EXPECT_EQ(savedContest().settings.contestName, "Changed elsewhere");
+    EXPECT_EQ(scoreOf(savedContest(), kNumber, 0).placingLetter, 'X');
+    EXPECT_FALSE(std::filesystem::exists(journalPathOf(contest)));
+    EXPECT_EQ(messageBoxHook().shown.size(), 1u);
 }
 
 TEST_F(ShareNetworkTest, OpeningAnotherContestOrANewOneStopsSharingAndSaves) {

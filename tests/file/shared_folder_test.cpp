@@ -126,5 +126,35 @@ TEST(SharedFolder, TwoUsersOfOneGroupKeepOpeningSavingAndVersioning) {
     }
 }
 
+// The versions folder lets in whoever may write the contest, and lets its readers only look:
+// a contest that others may read but not write never gets a folder they may write to (where a
+// planted version would later be restored as the contest).
+TEST(SharedFolder, TheVersionsFolderLetsWritersWriteAndReadersOnlyRead) {
+    struct Case {
+        mode_t contest;
+        mode_t folder;
+    };
+    const Case cases[] = {
+        {0600, 0700}, {0644, 0755}, {0640, 0750}, {0660, 0770},
+        {0664, 0775}, {0666, 0777}, {0604, 0705}, {0620, 0770},
+    };
+    const mode_t mask = ::umask(0);
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir.file("contest.scl");
+        FakeSession first;
+        first.currentPath = path;
+        first.document = testing::randomContest(1);
+        ASSERT_TRUE(saveContest(first.session, false));
+        ASSERT_EQ(::chmod(path.c_str(), c.contest), 0);
+        first.document = testing::randomContest(2);
+        ASSERT_TRUE(saveContest(first.session, false));
+        struct stat versions {};
+        ASSERT_EQ(::stat(versionsFolderOf(path).c_str(), &versions), 0);
+        EXPECT_EQ(versions.st_mode & 0777, c.folder) << std::oct << c.contest;
+    }
+    ::umask(mask);
+}
+
 }  // namespace
 }  // namespace scoralis

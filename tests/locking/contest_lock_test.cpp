@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "file/atomic_file.h"
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
 #include "locking/contest_guard.h"
@@ -169,6 +170,48 @@ TEST(ContestGuard, ABatchSaveOverAChangedFileIsRefused) {
     batch.document.settings.contestName = "Mine again";
     EXPECT_TRUE(saveContest(batch.session, false));
     EXPECT_TRUE(batch.messages.shown.empty());
+}
+
+// A Save As that fails lets go of the new name's lock at once: another program may take that
+// name, and the window's claim stays on the contest it has open.
+TEST(ContestGuard, AFailedSaveAsLetsGoOfTheNewNamesLock) {
+    struct Case {
+        const char* name;
+        SaveStep failing;
+    };
+    const Case cases[] = {
+        {"no temporary", SaveStep::CreateTemporary},
+        {"write", SaveStep::Write},
+        {"rename", SaveStep::Rename},
+    };
+    static SaveStep failing;
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir.file("contest.scl");
+        const std::string other = dir.file("other.scl");
+        testing::FakeSession desktop;
+        desktop.document = testing::randomContest(5);
+        desktop.currentPath = path;
+        ASSERT_TRUE(saveContest(desktop.session, false)) << c.name;
+        ContestGuard guard(GuardManner::Desktop);
+        desktop.session.guard = &guard;
+        ASSERT_TRUE(readContest(desktop.session, path)) << c.name;
+
+        failing = c.failing;
+        setSaveFaultHookForTesting([](SaveStep step) { return step == failing; });
+        desktop.files.answers = {other};
+        EXPECT_FALSE(saveContest(desktop.session, true)) << c.name;
+        setSaveFaultHookForTesting(nullptr);
+        EXPECT_FALSE(std::filesystem::exists(other)) << c.name;
+
+        ContestLock another;
+        EXPECT_EQ(another.tryAcquire(other), LockOutcome::Held) << c.name;
+        // The contest open stays claimed, and its saves go on as before.
+        ContestLock contest;
+        EXPECT_EQ(contest.tryAcquire(path), LockOutcome::Busy) << c.name;
+        EXPECT_EQ(desktop.session.currentPath, path) << c.name;
+        EXPECT_TRUE(saveContest(desktop.session, false)) << c.name;
+    }
 }
 
 }  // namespace
