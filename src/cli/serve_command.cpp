@@ -49,7 +49,7 @@ int serve(const ServeLine& line, int port) {
     // The server is the contest's one writer for as long as it serves: it holds the lock from the
     // read to the last save, and no save of it goes over a file changed behind its back.
     CliSession cli;
-    ContestGuard guard(GuardManner::Batch);
+    ContestGuard guard(GuardManner::Server);
     cli.session.guard = &guard;
     if (!openContestToServe(cli.session, line.contest))
         return 1;

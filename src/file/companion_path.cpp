@@ -19,4 +19,8 @@ std::string companionPathOf(const std::string& path, std::string_view suffix) {
     return (folder == "/" ? "" : folder) + "/." + base + std::string(suffix);
 }
 
+std::string journalFileOf(const std::string& contestPath) {
+    return companionPathOf(resolveSaveTarget(contestPath), ".journal");
+}
+
 }  // namespace scoralis

@@ -1,8 +1,10 @@
 #include "locking/contest_guard.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "file/atomic_file.h"
+#include "file/companion_path.h"
 #include "file/contest_reader.h"
 #include "platform/session_file.h"
 
@@ -29,10 +31,10 @@ ContestGuard::ContestGuard(GuardManner manner, std::chrono::milliseconds wait)
     : manner_(manner), wait_(wait) {}
 
 bool ContestGuard::take(const std::string& path, ContestLock& into) {
-    const auto timeout = manner_ == GuardManner::Batch ? wait_ : std::chrono::milliseconds(0);
+    const auto timeout = manner_ != GuardManner::Desktop ? wait_ : std::chrono::milliseconds(0);
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wait_).count();
     const LockOutcome outcome = into.acquire(path, timeout, [&](const LockHolder& holder) {
-        if (manner_ != GuardManner::Batch)
+        if (manner_ == GuardManner::Desktop)
             return;
         std::fprintf(stderr, "%s Waiting up to %lld seconds for it...\n",
                      contestInUseText(path, holder).c_str(), static_cast<long long>(seconds));
@@ -77,7 +79,7 @@ bool ContestGuard::mayOpen(Session& session, const std::string& path) {
             lock_ = std::move(fresh);
             lockedFile_ = file;
             readOnly_ = false;
-        } else if (manner_ == GuardManner::Batch) {
+        } else if (manner_ != GuardManner::Desktop) {
             session.messages.show(contestInUseText(path, fresh.holder()) + " Nothing was changed.",
                                   kInUseCaption);
             return false;
@@ -93,6 +95,17 @@ bool ContestGuard::mayOpen(Session& session, const std::string& path) {
             lockedFile_.clear();
             readOnly_ = true;
         }
+    }
+    // A server killed before its save leaves the stations' scores in its journal; a batch command
+    // that changed the file now would have them replayed over its own values later. The server
+    // (scoralis-cli serve) and the desktop program take the journal up first.
+    if (manner_ == GuardManner::Batch && std::filesystem::exists(journalFileOf(file))) {
+        session.messages.show(path + " has scores in the journal of a server that stopped before "
+                                     "saving them (" + journalFileOf(file) +
+                                  "): serve it again or open it in the desktop program, which "
+                                  "take them up, then try again. Nothing was changed.",
+                              kInUseCaption);
+        return false;
     }
     readFile_ = file;
     read_.reset();

@@ -21,7 +21,9 @@ inline constexpr std::chrono::milliseconds kBatchLockWait{10000};
 
 extern const char* const kContestChangedText;  // "The contest file was changed by another ..."
 
-enum class GuardManner { Batch, Desktop };
+// Server: as Batch, but for the one program that takes up the journal a killed server left
+// beside the contest (every other batch command refuses such a contest, see mayOpen).
+enum class GuardManner { Batch, Server, Desktop };
 
 class ContestGuard : public SaveGuard {
   public:

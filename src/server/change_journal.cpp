@@ -3,12 +3,12 @@
 #include <sqlite3.h>
 
 #include "file/atomic_file.h"
+#include "file/companion_path.h"
 
 namespace scoralis {
 
 std::string journalPathOf(const std::string& contestPath) {
-    const std::string target = resolveSaveTarget(contestPath);
-    return folderOf(target) + "/." + baseNameOf(target) + ".journal";
+    return journalFileOf(contestPath);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "file/contest_reader.h"
 #include "locking/contest_lock.h"
 #include "support/fake_services.h"
+#include "support/run_cli.h"
 #include "support/served_process.h"
 
 namespace scoralis {
@@ -77,6 +78,45 @@ TEST(ServeOneWriter, HoldsTheLockAndNeverSavesOverAFileChangedBehindIt) {
     ContestDocument doc;
     ASSERT_FALSE(parseContest(readFileBytes(contest), doc, kAnyResetDate));
     EXPECT_EQ(doc.settings.contestName, "Changed Elsewhere");
+    EXPECT_EQ(scoreOf(doc, number, 0).placingLetter, 'X');
+}
+
+// A server killed before its save leaves scores only in its journal: a batch command that changed
+// the file now would later have them replayed over its own values, so it refuses until a server
+// has taken the journal up.
+TEST(ServeOneWriter, AKilledServersJournalStopsOtherCommandsUntilServedAgain) {
+    TempDir dir;
+    const std::string contest = dir.file("c.scl");
+    writeFileBytes(contest, readFileBytes(kSample));
+    ContestDocument sample;
+    ASSERT_FALSE(parseContest(readFileBytes(contest), sample, kAnyResetDate));
+    int number = 0;
+    for (const auto& [n, contestant] : sample.contestants)
+        if (!contestant.name.empty() && number == 0)
+            number = n;
+    {
+        ServedProcess server(contest);
+        ASSERT_TRUE(server.started()) << server.errors();
+        const std::string token = stationToken(server);
+        ASSERT_EQ(keyPlacing(server, token, number, "X"), 200);
+        server.kill();
+    }
+    const std::string before = readFileBytes(contest);
+    const testing::CliRun refused = testing::runCli("rescore '" + contest + "'");
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.err.find("has scores in the journal of a server that stopped before saving "
+                               "them"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(readFileBytes(contest), before);
+    {
+        ServedProcess server(contest);
+        ASSERT_TRUE(server.started()) << server.errors();
+        EXPECT_EQ(server.stop(), 0);
+    }
+    EXPECT_EQ(testing::runCli("rescore '" + contest + "'").code, 0);
+    ContestDocument doc;
+    ASSERT_FALSE(parseContest(readFileBytes(contest), doc, kAnyResetDate));
     EXPECT_EQ(scoreOf(doc, number, 0).placingLetter, 'X');
 }
 
