@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <set>
 
 #include "app/dialog_forms.h"
 #include "app/list_box_widget.h"
@@ -81,6 +82,49 @@ TEST_P(DialogLooksTest, ListsSideBySideShowOneFont) {
             EXPECT_EQ(fa.pixelSize(), fb.pixelSize());
             EXPECT_EQ(fa.fixedPitch(), fb.fixedPitch());
         }
+}
+
+// Pixels of the list's frame, where the focus mark goes, that differ between the two pictures.
+int frameDifference(const QImage& a, const QImage& b, int ring) {
+    int differ = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const bool onFrame =
+                x < ring || y < ring || x >= a.width() - ring || y >= a.height() - ring;
+            if (onFrame && a.pixel(x, y) != b.pixel(x, y))
+                ++differ;
+        }
+    return differ;
+}
+
+// A list reached by Tab, with no line current, showed nothing to tell the official where the
+// keys now go.
+TEST_P(DialogLooksTest, AListTakingTheFocusByTabShowsIt) {
+    QWidget* window = host->window();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    if (window->findChildren<ListBoxWidget*>().empty())
+        GTEST_SKIP() << "no list";
+    std::set<QWidget*> seen;
+    for (int i = 0; i < 60 && QApplication::focusWidget(); ++i) {
+        QWidget* now = QApplication::focusWidget();
+        auto* list = dynamic_cast<ListBoxWidget*>(now);
+        if (list && !seen.insert(list).second)
+            break;
+        if (!list) {
+            QTest::keyClick(now, Qt::Key_Tab);
+            continue;
+        }
+        QApplication::processEvents();
+        const QImage focused = list->grab().toImage();
+        QTest::keyClick(list, Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), list);
+        QApplication::processEvents();
+        const QImage left = list->grab().toImage();
+        EXPECT_GT(frameDifference(focused, left, list->frameWidth() + 1), 0)
+            << list->objectName().toStdString() << " looks the same with the focus and without";
+    }
+    EXPECT_FALSE(seen.empty()) << "Tab reached no list";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogLooksTest, ::testing::ValuesIn(dialogForms()),
