@@ -16,6 +16,10 @@
 #include "app/dialog_forms.h"
 #include "app/list_box_widget.h"
 #include "app/qt_dialog_host.h"
+#include "dialogs/setup_classes_dialog.h"
+#include "file/contest_reader.h"
+#include "platform/session_file.h"
+#include "support/fake_services.h"
 
 namespace scoralis {
 
@@ -159,6 +163,49 @@ TEST(DialogLooks, LookupOpensNoWiderThanItsUpperPart) {
     ASSERT_GT(upperRight, 0);
     EXPECT_LT(window->width() - upperRight, window->width() / 4)
         << "opens " << window->width() << " wide, its upper part ends at " << upperRight;
+}
+
+}  // namespace
+}  // namespace scoralis
+
+namespace scoralis {
+namespace {
+
+// The font a list draws its line in: the line's own, where it has one, else the list's.
+QFont drawnFont(const QListWidget* list, int row) {
+    const QVariant own = list->item(row)->data(Qt::FontRole);
+    return own.isValid() ? own.value<QFont>() : list->font();
+}
+
+// Setup Classes on a real contest: the Category column's lines were said to show another font
+// than the columns beside them. Each column's lines, as filled by the dialog, are drawn in the
+// one fixed-pitch font.
+TEST(DialogLooks, SetupClassesColumnsDrawTheirLinesInOneFont) {
+    testing::FakeSession fake;
+    ASSERT_TRUE(readContest(fake.session,
+                            std::string(SCORALIS_SOURCE_DIR) + "/examples/sample-contest.scl"));
+    SetupClassesDialog dialog(fake.session);
+    QtDialogHost host(setupClassesTemplate(), nullptr);
+    host.open(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
+    using namespace setup_classes;
+    auto* names = qobject_cast<QListWidget*>(host.widget(kNameList));
+    ASSERT_NE(names, nullptr);
+    ASSERT_GT(names->count(), 0);
+    const QFontInfo first(drawnFont(names, 0));
+    EXPECT_TRUE(first.fixedPitch());
+    for (int id : {kNameList, kFlagsList, kOfficialList, kCutsList, kCategoryList}) {
+        auto* list = qobject_cast<QListWidget*>(host.widget(id));
+        ASSERT_NE(list, nullptr) << id;
+        ASSERT_EQ(list->count(), names->count()) << id;
+        for (int row = 0; row < list->count(); ++row) {
+            const QFontInfo line(drawnFont(list, row));
+            EXPECT_EQ(line.family().toStdString(), first.family().toStdString()) << id << row;
+            EXPECT_EQ(line.pixelSize(), first.pixelSize()) << id << row;
+            EXPECT_EQ(line.fixedPitch(), first.fixedPitch()) << id << row;
+        }
+    }
+    host.endDialog(kIdCancel);
 }
 
 }  // namespace
