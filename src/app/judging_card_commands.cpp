@@ -25,6 +25,7 @@
 #include "app/report_printer.h"
 #include "app/station_commands.h"
 #include "model/placing.h"
+#include "stations/station_preview_text.h"
 
 namespace scoralis {
 
@@ -331,7 +332,8 @@ bool readScannedCardsCommand(QWidget* owner, Session& session) {
     });
     CardBatch reviewed;
     reviewed.scores = scores;
-    return importScoresPreview(owner, session, QString("%1 scanned pages").arg(batch.pages),
+    return importScoresPreview(owner, session,
+                               fromCodePage(countOf(batch.pages, "scanned page", "scanned pages")),
                                cardScoresCsv(reviewed));
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 
 namespace scoralis {
@@ -39,6 +40,19 @@ bool isSteppingKey(const QKeyEvent& event) {
 
 }  // namespace
 
+bool ListBoxWidget::event(QEvent* event) {
+    const bool handled = QListWidget::event(event);
+    // The list's own paint event draws its frame; the viewport inside paints apart.
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+        const int width = std::max(frameWidth(), 1);
+        for (int ring = 0; ring < width; ++ring)
+            painter.drawRect(rect().adjusted(ring, ring, -1 - ring, -1 - ring));
+    }
+    return handled;
+}
+
 void ListBoxWidget::keyPressEvent(QKeyEvent* event) {
     if (selectionMode() != QAbstractItemView::SingleSelection || !isSteppingKey(*event)) {
         handleInput([&] { QListWidget::keyPressEvent(event); });
@@ -68,6 +82,7 @@ void ListBoxWidget::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void ListBoxWidget::focusOutEvent(QFocusEvent* event) {
+    update();
     endStep();
     QListWidget::focusOutEvent(event);
 }
@@ -108,6 +123,7 @@ void ListBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ListBoxWidget::focusInEvent(QFocusEvent* event) {
+    update();
     // Qt makes the first line current when the list takes the focus without one; a
     // multiple-selection list reports its current line as the one last clicked, so it keeps none
     // as well.

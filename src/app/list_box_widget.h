@@ -19,6 +19,9 @@ namespace scoralis {
 // choice only when it is let go: held down, its repeats pass over lines without choosing them,
 // and the dialog is told once, of the line the key stopped on. The focus leaving the list while
 // the key is down makes the choice too.
+//
+// Focused, it draws its frame in the highlight colour: with no line current there is no line
+// to carry a focus mark, and the style draws none on a list's frame.
 class ListBoxWidget : public QListWidget {
   public:
     using QListWidget::QListWidget;
@@ -42,6 +45,7 @@ class ListBoxWidget : public QListWidget {
     bool dialogChose() const { return dialogChose_; }
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -14,7 +14,7 @@ const std::vector<Menu>& menuTable() {
           {command::kPrintSmallFont, "Print S&mall Font"},
           {command::kSaveReportToFile, "Save Report To &File"},
           {command::kExportResults, "&Export Results..."},
-          {command::kShareNetwork, "Share on the Net&work..."},
+          {command::kShareNetwork, "S&hare on the Network..."},
           {0, nullptr},
           {command::kRestorePreviousVersion, "&Restore Previous Version..."},
           {command::kMergeStations, "Merge S&tation Files..."},

@@ -11,10 +11,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <set>
 
 #include "app/dialog_forms.h"
 #include "app/list_box_widget.h"
 #include "app/qt_dialog_host.h"
+#include "dialogs/setup_classes_dialog.h"
+#include "file/contest_reader.h"
+#include "platform/session_file.h"
+#include "support/fake_services.h"
 
 namespace scoralis {
 
@@ -83,6 +88,49 @@ TEST_P(DialogLooksTest, ListsSideBySideShowOneFont) {
         }
 }
 
+// Pixels of the list's frame, where the focus mark goes, that differ between the two pictures.
+int frameDifference(const QImage& a, const QImage& b, int ring) {
+    int differ = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const bool onFrame =
+                x < ring || y < ring || x >= a.width() - ring || y >= a.height() - ring;
+            if (onFrame && a.pixel(x, y) != b.pixel(x, y))
+                ++differ;
+        }
+    return differ;
+}
+
+// A list reached by Tab, with no line current, showed nothing to tell the official where the
+// keys now go.
+TEST_P(DialogLooksTest, AListTakingTheFocusByTabShowsIt) {
+    QWidget* window = host->window();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    if (window->findChildren<ListBoxWidget*>().empty())
+        GTEST_SKIP() << "no list";
+    std::set<QWidget*> seen;
+    for (int i = 0; i < 60 && QApplication::focusWidget(); ++i) {
+        QWidget* now = QApplication::focusWidget();
+        auto* list = dynamic_cast<ListBoxWidget*>(now);
+        if (list && !seen.insert(list).second)
+            break;
+        if (!list) {
+            QTest::keyClick(now, Qt::Key_Tab);
+            continue;
+        }
+        QApplication::processEvents();
+        const QImage focused = list->grab().toImage();
+        QTest::keyClick(list, Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), list);
+        QApplication::processEvents();
+        const QImage left = list->grab().toImage();
+        EXPECT_GT(frameDifference(focused, left, list->frameWidth() + 1), 0)
+            << list->objectName().toStdString() << " looks the same with the focus and without";
+    }
+    EXPECT_FALSE(seen.empty()) << "Tab reached no list";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogLooksTest, ::testing::ValuesIn(dialogForms()),
                          [](const ::testing::TestParamInfo<DialogForm>& info) {
                              std::string name = info.param.name;
@@ -115,6 +163,49 @@ TEST(DialogLooks, LookupOpensNoWiderThanItsUpperPart) {
     ASSERT_GT(upperRight, 0);
     EXPECT_LT(window->width() - upperRight, window->width() / 4)
         << "opens " << window->width() << " wide, its upper part ends at " << upperRight;
+}
+
+}  // namespace
+}  // namespace scoralis
+
+namespace scoralis {
+namespace {
+
+// The font a list draws its line in: the line's own, where it has one, else the list's.
+QFont drawnFont(const QListWidget* list, int row) {
+    const QVariant own = list->item(row)->data(Qt::FontRole);
+    return own.isValid() ? own.value<QFont>() : list->font();
+}
+
+// Setup Classes on a real contest: the Category column's lines were said to show another font
+// than the columns beside them. Each column's lines, as filled by the dialog, are drawn in the
+// one fixed-pitch font.
+TEST(DialogLooks, SetupClassesColumnsDrawTheirLinesInOneFont) {
+    testing::FakeSession fake;
+    ASSERT_TRUE(readContest(fake.session,
+                            std::string(SCORALIS_SOURCE_DIR) + "/examples/sample-contest.scl"));
+    SetupClassesDialog dialog(fake.session);
+    QtDialogHost host(setupClassesTemplate(), nullptr);
+    host.open(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
+    using namespace setup_classes;
+    auto* names = qobject_cast<QListWidget*>(host.widget(kNameList));
+    ASSERT_NE(names, nullptr);
+    ASSERT_GT(names->count(), 0);
+    const QFontInfo first(drawnFont(names, 0));
+    EXPECT_TRUE(first.fixedPitch());
+    for (int id : {kNameList, kFlagsList, kOfficialList, kCutsList, kCategoryList}) {
+        auto* list = qobject_cast<QListWidget*>(host.widget(id));
+        ASSERT_NE(list, nullptr) << id;
+        ASSERT_EQ(list->count(), names->count()) << id;
+        for (int row = 0; row < list->count(); ++row) {
+            const QFontInfo line(drawnFont(list, row));
+            EXPECT_EQ(line.family().toStdString(), first.family().toStdString()) << id << row;
+            EXPECT_EQ(line.pixelSize(), first.pixelSize()) << id << row;
+            EXPECT_EQ(line.fixedPitch(), first.fixedPitch()) << id << row;
+        }
+    }
+    host.endDialog(kIdCancel);
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ TEST_F(JudgingCardCommandsTest, ReadingReviewsTheDoubtfulRowThenImports) {
     }
     fileChooserHook().answers = {pdf};
     messageBoxHook().answers = {MessageAnswer::Ok};
-    std::string reason;
+    std::string reason, counts;
     const auto seen =
         runCommand(window, command::kReadJudgingCards,
                    {{"Review Scanned Judging Cards",
@@ -193,10 +193,16 @@ TEST_F(JudgingCardCommandsTest, ReadingReviewsTheDoubtfulRowThenImports) {
                              placing->findData(QChar(keyed.scores.at(101).at(0).placingLetter)));
                          click(d, "continue");
                      }},
-                    {"Import Scores From File", [](QDialog& d) { click(d, "apply"); }}});
+                    {"Import Scores From File", [&](QDialog& d) {
+                         counts = d.findChild<QLabel*>("counts")->text().toStdString();
+                         click(d, "apply");
+                     }}});
     EXPECT_EQ(seen, (std::vector<std::string>{"Review Scanned Judging Cards",
                                               "Import Scores From File"}));
     EXPECT_EQ(reason, pdf + ":1: contestant 101 class 1: 1st place has two marks");
+    EXPECT_EQ(counts,
+              "1 scanned page: 10 rows read: 10 scores would be added, 0 would be changed, "
+              "0 are already equal.");
     ASSERT_EQ(messageBoxHook().shown.size(), 1u);
     EXPECT_EQ(messageBoxHook().shown[0].text,
               "10 rows read, 10 scores added, 0 changed, 0 already equal");

@@ -76,7 +76,7 @@ class MainWindowTest : public ::testing::Test {
 const char* const kExpectedMenus[] = {
     "&File|32771 &New Contest|32772 &Open Contest|32773 &Save Contest|32774 Save Contest &As|-|"
     "32805 &Print|32811 Print S&mall Font|32832 Save Report To &File|33017 &Export Results...|"
-    "33201 Share on the Net&work...|-|"
+    "33201 S&hare on the Network...|-|"
     "33101 &Restore Previous Version...|32901 Merge S&tation Files...|-|105 E&xit",
     "&Edit|32777 &Copy",
     "Setu&p|32787 &Setup Contest|32788 Setup &Classes|32789 Setup &Teams|-|"

@@ -92,7 +92,8 @@ TEST(MenuMnemonics, AMnemonicUniqueInItsMenuRunsItsItemAtOnce) {
     const struct {
         char menu, letter;
         int id;
-    } older[] = {{'f', 'p', 32805}, {'r', 'c', 32800}, {'f', 'r', 33101}, {'r', 's', 32880}};
+    } older[] = {{'f', 'p', 32805}, {'r', 'c', 32800}, {'f', 'r', 33101},
+                 {'r', 's', 32880}, {'f', 'n', 32771}};
     for (const auto& c : older) {
         RecordingWindow w;
         EXPECT_EQ(w.press(c.menu, c.letter), c.id) << c.menu << c.letter;
@@ -102,7 +103,7 @@ TEST(MenuMnemonics, AMnemonicUniqueInItsMenuRunsItsItemAtOnce) {
 // The items added to the first menus take letters of their own; only the Results Reports pairs
 // (Individual and Team) share theirs.
 TEST(MenuMnemonics, NewItemsTakeALetterOfTheirOwn) {
-    const int added[] = {33017, 33101, 32901, 32900, 32880, 32881};
+    const int added[] = {33017, 33101, 32901, 32900, 32880, 32881, 33201, 33301, 33302};
     for (const Menu& menu : menuTable())
         for (const MenuItem& item : menu.items) {
             if (std::find(std::begin(added), std::end(added), item.id) == std::end(added))
