@@ -26,9 +26,9 @@
 #include "dialogs/reasons_by_group_dialog.h"
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
-#include "platform/unsaved_changes.h"
 #include "platform/report_file.h"
 #include "platform/session_file.h"
+#include "platform/unsaved_changes.h"
 #include "reasons/reasons_generation.h"
 #include "reasons/reasons_order_report.h"
 #include "reports/report_catalog.h"
@@ -227,7 +227,7 @@ void MainWindow::openContestCommand() {
         showTitle();
         return;
     }
-    const auto chosen = session_.files.chooseOpenFile(contestFileChooserSpec(false));
+    const auto chosen = session_.files.chooseOpenFile(contestFileChooserRequest(false));
     if (!chosen) {
         showTitle();
         return;

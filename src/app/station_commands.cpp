@@ -132,7 +132,7 @@ bool importScoresPreview(QWidget* owner, Session& session, const QString& name,
 }
 
 bool mergeStationsCommand(QWidget* owner, Session& session) {
-    FileChooserRequest request = contestFileChooserSpec(false);
+    FileChooserRequest request = contestFileChooserRequest(false);
     request.title = kMergeTitle;
     request.folder = contestFolder(session);
     const std::vector<std::string> paths = chooseOpenFiles(owner, request);

@@ -26,7 +26,7 @@ void reportVersionNotKept(Session& session, const std::string& target) {
 
 }  // namespace
 
-FileChooserRequest contestFileChooserSpec(bool forSave) {
+FileChooserRequest contestFileChooserRequest(bool forSave) {
     FileChooserRequest request;
     request.filters = {{"Scoralis", "*.scl"}, {"All", "*.*"}};
     request.maxPathLength = 500;
@@ -43,7 +43,7 @@ bool readContest(Session& session, const std::string& fileName) {
     std::string path = fileName;
     if (path.empty()) {
         // A cancelled chooser changes nothing: the contest and its file stay as they were.
-        const auto chosen = session.files.chooseOpenFile(contestFileChooserSpec(false));
+        const auto chosen = session.files.chooseOpenFile(contestFileChooserRequest(false));
         if (!chosen)
             return false;
         path = *chosen;
@@ -80,7 +80,7 @@ void setContestFormatterForTesting(ContestFormatter formatter) {
 bool saveContest(Session& session, bool askForName) {
     std::string path = session.currentPath;
     if (askForName) {
-        const auto chosen = session.files.chooseSaveFile(contestFileChooserSpec(true));
+        const auto chosen = session.files.chooseSaveFile(contestFileChooserRequest(true));
         if (!chosen)
             return false;
         path = *chosen;
@@ -103,12 +103,12 @@ bool saveContest(Session& session, bool askForName) {
     }
     if (session.guard) {
         switch (session.guard->mayWrite(session, path)) {
-        case SaveGuard::Decision::Write:
-            break;
-        case SaveGuard::Decision::Cancel:
-            return false;
-        case SaveGuard::Decision::WriteElsewhere:
-            return saveContest(session, true);
+            case SaveGuard::Decision::Write:
+                break;
+            case SaveGuard::Decision::Cancel:
+                return false;
+            case SaveGuard::Decision::WriteElsewhere:
+                return saveContest(session, true);
         }
     }
     KeptVersion kept;

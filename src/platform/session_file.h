@@ -17,7 +17,7 @@ namespace scoralis {
 bool readContest(Session& session, const std::string& fileName);
 
 // The chooser settings of the contest file: "Scoralis" / "*.scl", "All" / "*.*", extension scl.
-FileChooserRequest contestFileChooserSpec(bool forSave);
+FileChooserRequest contestFileChooserRequest(bool forSave);
 
 // Test seam: a formatter that replaces formatContest in saveContest, to prove that a wrong file
 // never replaces a good one. The program never sets it; nullptr removes it.
