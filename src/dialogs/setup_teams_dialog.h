@@ -39,9 +39,6 @@ const DialogTemplate& setupTeamsTemplate();
 std::string memberLine(int32_t number, char group, const std::string& name, bool alternate);
 std::string storedMemberLine(int32_t number, char group, const std::string& name, bool alternate);
 std::string deletedMemberLine(int32_t number, char group);
-// The number that starts a member line, before its first " - ". The dialog keeps each line's
-// number beside the list rather than reading it back.
-std::optional<int32_t> memberLineNumber(const std::string& line);
 
 class SetupTeamsDialog : public Dialog {
   public:
