@@ -8,7 +8,6 @@
 #include "app/qt_text.h"
 #include "app/station_preview_dialog.h"
 #include "file/contest_reader.h"
-#include "file/contest_writer.h"
 #include "platform/session_file.h"
 #include "stations/score_import.h"
 #include "stations/station_merge.h"

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "file/atomic_file.h"
-#include "file/contest_reader.h"
 #include "platform/session_file.h"
 
 namespace scoralis {
@@ -78,8 +77,8 @@ bool ContestGuard::mayOpen(Session& session, const std::string& path) {
             lockedFile_ = file;
             readOnly_ = false;
         } else if (manner_ == GuardManner::Batch) {
-            session.messages.show(
-                contestInUseText(path, fresh.holder()) + " Nothing was changed.", kInUseCaption);
+            session.messages.show(contestInUseText(path, fresh.holder()) + " Nothing was changed.",
+                                  kInUseCaption);
             return false;
         } else {
             const std::string question =
@@ -133,14 +132,13 @@ SaveGuard::Decision ContestGuard::mayWrite(Session& session, const std::string& 
     }
     if (file == readFile_ && read_ && !stillTheFileRead(file, *read_)) {
         if (manner_ == GuardManner::Batch) {
-            session.messages.show(std::string(kContestChangedText) + " Nothing was saved to " +
-                                      path + ".",
-                                  kChangedCaption);
+            session.messages.show(
+                std::string(kContestChangedText) + " Nothing was saved to " + path + ".",
+                kChangedCaption);
             return Decision::Cancel;
         }
         switch (session.messages.show(changedQuestion(path), kChangedCaption,
-                                      MessageButtons::ReloadSaveAsCancel,
-                                      MessageAnswer::Cancel)) {
+                                      MessageButtons::ReloadSaveAsCancel, MessageAnswer::Cancel)) {
             case MessageAnswer::Reload:
                 if (readContest(session, path))
                     session.report.setWelcome();

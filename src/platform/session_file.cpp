@@ -4,6 +4,8 @@
 #include <set>
 
 #include "file/atomic_file.h"
+#include "file/contest_reader.h"
+#include "file/contest_writer.h"
 #include "file/previous_versions.h"
 #include "file/save_verification.h"
 #include "platform/unsaved_changes.h"

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "file/contest_reader.h"
-#include "file/contest_writer.h"
 #include "platform/file_chooser.h"
 #include "platform/session.h"
 

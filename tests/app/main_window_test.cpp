@@ -22,7 +22,6 @@
 #include "app/report_printer.h"
 #include "app/restore_version_command.h"
 #include "file/contest_reader.h"
-#include "file/contest_writer.h"
 #include "file/previous_versions.h"
 #include "platform/report_file.h"
 #include "platform/session_file.h"

@@ -30,7 +30,6 @@
 #include "app/qt_message_boxes.h"
 #include "app/share_network_dialog.h"
 #include "file/contest_reader.h"
-#include "file/contest_writer.h"
 #include "model/score_entry.h"
 #include "platform/menu_commands.h"
 #include "reports/report_catalog.h"

@@ -16,8 +16,6 @@
 #include "app/qt_message_boxes.h"
 #include "app/restore_version_command.h"
 #include "file/contest_reader.h"
-#include "file/contest_writer.h"
-#include "file/previous_versions.h"
 #include "platform/menu_commands.h"
 #include "platform/session_file.h"
 #include "platform/unsaved_changes.h"
