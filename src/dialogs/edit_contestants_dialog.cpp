@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "file/file_text.h"
 #include "platform/session_file.h"
 #include "setup/roster.h"
 

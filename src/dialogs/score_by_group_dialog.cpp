@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "dialogs/score_entry_helpers.h"
+#include "model/group_walk.h"
 
 namespace scoralis {
 

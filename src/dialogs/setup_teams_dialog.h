@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "model/contest_document.h"
 #include "platform/dialog_host.h"
 #include "platform/dialog_runner.h"
 #include "platform/dialog_template.h"

@@ -7,7 +7,6 @@
 #include "file/atomic_file.h"
 #include "file/contest_format.h"
 #include "file/file_text.h"
-#include "file/save_verification.h"
 
 namespace scoralis {
 

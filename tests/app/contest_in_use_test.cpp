@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "app/main_window.h"
-#include "app/menu_table.h"
 #include "locking/contest_guard.h"
+#include "platform/menu_commands.h"
 #include "platform/session_file.h"
 #include "support/fake_services.h"
 #include "support/run_cli.h"

@@ -18,12 +18,11 @@
 
 #include "app/clipboard_copy.h"
 #include "app/help_manual.h"
-#include "app/menu_table.h"
 #include "app/report_printer.h"
 #include "app/restore_version_command.h"
 #include "file/contest_reader.h"
 #include "file/previous_versions.h"
-#include "platform/report_file.h"
+#include "platform/menu_commands.h"
 #include "platform/session_file.h"
 #include "reasons/reasons_order_report.h"
 #include "reports/report_catalog.h"

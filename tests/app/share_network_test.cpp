@@ -24,16 +24,13 @@
 
 #include "app/contest_sharing.h"
 #include "app/main_window.h"
-#include "app/menu_table.h"
 #include "app/qr_code.h"
 #include "app/qt_file_chooser.h"
 #include "app/qt_message_boxes.h"
 #include "app/share_network_dialog.h"
 #include "file/contest_reader.h"
-#include "model/score_entry.h"
 #include "platform/menu_commands.h"
 #include "reports/report_catalog.h"
-#include "server/change_journal.h"
 #include "support/fake_services.h"
 
 namespace scoralis {

@@ -11,7 +11,6 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "app/menu_table.h"
 #include "app/qt_file_chooser.h"
 #include "app/qt_message_boxes.h"
 #include "app/restore_version_command.h"
