@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstring>
 
-#include "file/atomic_file.h"
 #include "file/contest_format.h"
 #include "file/file_text.h"
 
