@@ -22,6 +22,7 @@
 #include "bench/large_contest.h"
 #include "file/atomic_file.h"
 #include "file/contest_writer.h"
+#include "platform/menu_commands.h"
 
 namespace {
 
@@ -88,10 +89,6 @@ void sendWheel(QWidget* to, int delta) {
     QApplication::sendEvent(to, &wheel);
 }
 
-// The menu commands of the two reports.
-constexpr int kHighIndividualOverall = 32796;
-constexpr int kTotalSummary = 32810;
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,7 +120,7 @@ int main(int argc, char** argv) {
     // From the start of the toolkit to the first report on the screen, as a start with a file
     // and the report chosen at once would be.
     window.openAtStart(path);
-    window.runCommand(kHighIndividualOverall);
+    window.runCommand(scoralis::command::kHighIndividualOverall);
     view->viewport()->repaint();
     const double firstShown = msSince(startupStart);
 
@@ -134,7 +131,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 7; ++i) {
         const auto start = Clock::now();
         window.openAtStart(path);
-        window.runCommand(kHighIndividualOverall);
+        window.runCommand(scoralis::command::kHighIndividualOverall);
         view->viewport()->repaint();
         opens.push_back(msSince(start));
     }
@@ -145,7 +142,7 @@ int main(int argc, char** argv) {
     std::vector<double> shows;
     for (int i = 0; i < 5; ++i) {
         const auto start = Clock::now();
-        window.runCommand(kTotalSummary);
+        window.runCommand(scoralis::command::kTotalSummaryReport);
         view->viewport()->repaint();
         shows.push_back(msSince(start));
     }

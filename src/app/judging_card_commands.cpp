@@ -43,19 +43,8 @@ QPushButton* namedButton(QDialogButtonBox* box, QDialogButtonBox::StandardButton
 
 // The print dialog, or the test hook's PDF file; false when cancelled.
 bool choosePrinter(QWidget* owner, QPrinter& printer) {
-    PrintDialogHook& hook = printDialogHook();
-    if (hook.armed) {
-        ++hook.asked;
-        if (hook.answers.empty() || !hook.answers.front()) {
-            if (!hook.answers.empty())
-                hook.answers.pop_front();
-            return false;
-        }
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(fromPath(*hook.answers.front()));
-        hook.answers.pop_front();
-        return true;
-    }
+    if (const auto answer = takePrintDialogHookAnswer(printer))
+        return *answer;
     QPrintDialog dialog(&printer, owner);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

@@ -24,7 +24,6 @@
 #include "app/window_title.h"
 #include "dialogs/dialog_catalog.h"
 #include "dialogs/reasons_by_group_dialog.h"
-#include "file/contest_reader.h"
 #include "file/contest_writer.h"
 #include "platform/report_file.h"
 #include "platform/session_file.h"
@@ -242,7 +241,7 @@ void MainWindow::openContestCommand() {
         showTitle();
         return;
     }
-    const auto chosen = session_.files.chooseOpenFile(contestFileChooserSpec(false));
+    const auto chosen = session_.files.chooseOpenFile(contestFileChooserRequest(false));
     if (!chosen) {
         showTitle();
         return;

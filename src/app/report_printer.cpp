@@ -213,20 +213,28 @@ void offerLastPrinter(QPrinter& printer) {
 
 }  // namespace
 
+std::optional<bool> takePrintDialogHookAnswer(QPrinter& printer) {
+    PrintDialogHook& hook = printDialogHook();
+    if (!hook.armed)
+        return std::nullopt;
+    ++hook.asked;
+    if (hook.answers.empty())
+        return false;
+    const std::optional<std::string> answer = hook.answers.front();
+    hook.answers.pop_front();
+    if (!answer)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fromPath(*answer));
+    return true;
+}
+
 void printReport(QWidget* owner, const Session& session, bool smallFont) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setCopyCount(1);
-    PrintDialogHook& hook = printDialogHook();
-    if (hook.armed) {
-        ++hook.asked;
-        if (hook.answers.empty() || !hook.answers.front()) {
-            if (!hook.answers.empty())
-                hook.answers.pop_front();
+    if (const auto answer = takePrintDialogHookAnswer(printer)) {
+        if (!*answer)
             return;
-        }
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(fromPath(*hook.answers.front()));
-        hook.answers.pop_front();
     } else {
         offerLastPrinter(printer);
         WholeReportPrintDialog dialog(&printer, owner);

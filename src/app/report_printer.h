@@ -28,6 +28,9 @@ struct PrintDialogHook {
     void arm() { *this = {}, armed = true; }
 };
 PrintDialogHook& printDialogHook();
+// The hook's next answer, when it is armed: true with the printer set to print to its PDF file,
+// false for Cancel. Nothing when it is not armed and the real dialog is to be shown.
+std::optional<bool> takePrintDialogHookAnswer(QPrinter& printer);
 
 // The printer's font: Courier, fixed pitch; the small one 55 printer units high.
 QFont printFont(bool small, QPaintDevice* device);

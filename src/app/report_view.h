@@ -24,7 +24,6 @@ class ReportView : public QAbstractScrollArea {
     void scrollVertically(ScrollRequest request);
 
     const ReportViewMetrics& metrics() const { return metrics_; }
-    bool showsPicture() const { return report_.isWelcome(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -7,8 +7,8 @@
 #include "app/qt_file_chooser.h"
 #include "app/qt_text.h"
 #include "app/station_preview_dialog.h"
+#include "file/atomic_file.h"
 #include "file/contest_reader.h"
-#include "file/contest_writer.h"
 #include "platform/session_file.h"
 #include "stations/score_import.h"
 #include "stations/station_merge.h"
@@ -34,11 +34,6 @@ FileChooserRequest csvChooser(const Session& session) {
     request.title = kImportTitle;
     request.folder = contestFolder(session);
     return request;
-}
-
-std::string fileNameOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 QStringList headersOf(const std::vector<std::string>& headers) {
@@ -121,7 +116,7 @@ bool importScoresCommand(QWidget* owner, Session& session) {
         return false;
     }
     // The file name in the code page of the messages.
-    const std::string name = toCodePage(fromPath(fileNameOf(*path)));
+    const std::string name = toCodePage(fromPath(baseNameOf(*path)));
     return previewAndImport(owner, session, name, std::move(bytes),
                             [&] { return csvBytesOf(*path); });
 }
@@ -132,7 +127,7 @@ bool importScoresPreview(QWidget* owner, Session& session, const QString& name,
 }
 
 bool mergeStationsCommand(QWidget* owner, Session& session) {
-    FileChooserRequest request = contestFileChooserSpec(false);
+    FileChooserRequest request = contestFileChooserRequest(false);
     request.title = kMergeTitle;
     request.folder = contestFolder(session);
     const std::vector<std::string> paths = chooseOpenFiles(owner, request);

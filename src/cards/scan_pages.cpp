@@ -48,6 +48,30 @@ bool tooLarge(const cv::Mat& image) {
     return static_cast<double>(image.cols) * image.rows > kMostPixels;
 }
 
+// Poppler makes the colour profile that every page's drawing state shares at the first page it
+// draws, without a lock: two reading threads drawing their first pages at once both made it and
+// both freed one (a heap corruption that aborted read-cards now and then). One tiny page drawn
+// here, before any reading thread starts, makes it once.
+void primePdfRendering() {
+    static const char kTinyPdf[] =
+        "%PDF-1.4\n"
+        "1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+        "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+        "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 8 8]>>endobj\n"
+        "trailer<</Root 1 0 R>>\n"
+        "%%EOF\n";
+    std::unique_ptr<poppler::document> document(
+        poppler::document::load_from_raw_data(kTinyPdf, static_cast<int>(sizeof kTinyPdf - 1)));
+    if (!document)
+        return;
+    std::unique_ptr<poppler::page> page(document->create_page(0));
+    if (!page)
+        return;
+    poppler::page_renderer renderer;
+    renderer.set_image_format(poppler::image::format_gray8);
+    (void)renderer.render_page(page.get(), 72, 72);
+}
+
 }  // namespace
 
 struct ScanFile::Pdf {
@@ -74,6 +98,7 @@ std::unique_ptr<ScanFile> ScanFile::open(const std::string& path, std::string& e
         // An image that claims more pixels than any scanned card has is refused before its
         // decoder allocates them. Read by OpenCV at its first decoding.
         setenv("CV_IO_MAX_IMAGE_PIXELS", std::to_string(static_cast<long>(kMostPixels)).c_str(), 0);
+        primePdfRendering();
     });
     std::unique_ptr<ScanFile> file;
     if (magic.starts_with("%PDF")) {

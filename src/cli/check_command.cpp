@@ -3,7 +3,6 @@
 #include "cli/cli_session.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
-#include "file/contest_writer.h"
 #include "locking/contest_guard.h"
 #include "model/placing.h"
 #include "platform/session_file.h"

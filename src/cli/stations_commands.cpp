@@ -9,7 +9,6 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "file/contest_reader.h"
-#include "file/contest_writer.h"
 #include "locking/contest_guard.h"
 #include "platform/session_file.h"
 #include "platform/terminal_text.h"

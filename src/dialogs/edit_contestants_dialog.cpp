@@ -1,12 +1,9 @@
 #include "dialogs/edit_contestants_dialog.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 #include <vector>
 
-#include "file/contest_writer.h"
-#include "file/file_text.h"
 #include "platform/session_file.h"
 #include "setup/roster.h"
 
@@ -30,18 +27,6 @@ DialogTemplate editContestantsDialogTemplate() {
 
 std::string contestantListLine(const Contestant& contestant) {
     return std::to_string(contestant.number) + " - " + contestant.group + " - " + contestant.name;
-}
-
-std::optional<int32_t> contestantNumberOfLine(const std::string& line) {
-    const size_t end = line.find(" - ");
-    if (end == std::string::npos)
-        return std::nullopt;
-    int32_t number = 0;
-    const char* last = line.data() + end;
-    const auto [ptr, ec] = std::from_chars(line.data(), last, number);
-    if (ec != std::errc() || ptr != last)
-        return std::nullopt;
-    return number;
 }
 
 void EditContestantsDialog::opened(DialogHost& host) {

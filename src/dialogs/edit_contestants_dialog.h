@@ -26,8 +26,6 @@ DialogTemplate editContestantsDialogTemplate();
 
 // "104 - D - Ann".
 std::string contestantListLine(const Contestant& contestant);
-// The number before the first " - " of a line; nothing when there is none.
-std::optional<int32_t> contestantNumberOfLine(const std::string& line);
 
 class EditContestantsDialog : public Dialog {
   public:

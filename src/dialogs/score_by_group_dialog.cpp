@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "dialogs/score_entry_helpers.h"
+#include "model/group_walk.h"
 
 namespace scoralis {
 
@@ -109,36 +110,8 @@ void ScoreByGroupDialog::choose(DialogHost& host) {
 }
 
 bool ScoreByGroupDialog::reenter(DialogHost& host) const {
-    const ContestDocument& doc = session_.document;
-    const auto entered = [&](int32_t number) {
-        const ScoreEntry& entry = scoreOf(doc, number, *currentClass_);
-        switch (kind_) {
-            case GroupScoreKind::Placings:
-                return entry.placingScore != 0;
-            case GroupScoreKind::Questions:
-                return entry.questionsScore != 0;
-            case GroupScoreKind::Reasons:
-                return entry.reasonsScore != 0;
-        }
-        return false;
-    };
-    int size = 0;
-    int count = 0;
-    if (kind_ == GroupScoreKind::Reasons) {
-        // Over the whole column, past an empty slot too.
-        for (const auto& row : doc.reasonsOrder.table) {
-            const auto g = static_cast<size_t>(*currentGroup_);
-            if (g >= row.size() || row[g] == -1 || contestantName(doc, row[g]).empty())
-                continue;
-            ++size;
-            count += entered(row[g]) ? 1 : 0;
-        }
-    } else {
-        for (int32_t number : walk_) {
-            ++size;
-            count += entered(number) ? 1 : 0;
-        }
-    }
+    const auto [count, size] =
+        enteredInGroup(session_.document, scoreValue(), *currentClass_, *currentGroup_, walk_);
     if (count == 0)
         return true;
     const char* word = kind_ == GroupScoreKind::Placings    ? "placings"

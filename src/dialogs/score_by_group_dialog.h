@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "model/group_walk.h"
 #include "model/score_entry.h"
 #include "platform/dialog_host.h"
-#include "platform/dialog_template.h"
 #include "platform/session.h"
 
 namespace scoralis {

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "file/contest_writer.h"
 #include "platform/dialog_host.h"
 #include "platform/session_file.h"
 

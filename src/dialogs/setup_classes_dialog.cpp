@@ -4,7 +4,6 @@
 
 #include "dialogs/box_number.h"
 #include "file/contest_limits.h"
-#include "file/contest_writer.h"
 #include "file/file_text.h"
 #include "platform/dialog_runner.h"
 #include "platform/session_file.h"

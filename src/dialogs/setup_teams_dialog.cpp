@@ -54,13 +54,6 @@ std::string storedMemberLine(int32_t number, char group, const std::string& name
     return memberLine(number, group, name, alternate && !name.empty());
 }
 
-std::optional<int32_t> memberLineNumber(const std::string& line) {
-    const size_t dash = line.find(" - ");
-    if (dash == std::string::npos || dash == 0)
-        return std::nullopt;
-    return parseBoxNumber(line.substr(0, dash));
-}
-
 char SetupTeamsDialog::groupOf(int32_t number) const {
     const auto it = session_.document.contestants.find(number);
     return it != session_.document.contestants.end()

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "model/contest_document.h"
 #include "platform/dialog_host.h"
 #include "platform/dialog_runner.h"
 #include "platform/dialog_template.h"
@@ -39,9 +38,6 @@ const DialogTemplate& setupTeamsTemplate();
 std::string memberLine(int32_t number, char group, const std::string& name, bool alternate);
 std::string storedMemberLine(int32_t number, char group, const std::string& name, bool alternate);
 std::string deletedMemberLine(int32_t number, char group);
-// The number that starts a member line, before its first " - ". The dialog keeps each line's
-// number beside the list rather than reading it back.
-std::optional<int32_t> memberLineNumber(const std::string& line);
 
 class SetupTeamsDialog : public Dialog {
   public:

@@ -2,7 +2,6 @@
 
 #include "export/html_pages.h"
 #include "export/html_site_data.h"
-#include "export/html_text.h"
 #include "export/staged_folder.h"
 
 namespace scoralis {

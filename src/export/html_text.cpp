@@ -92,10 +92,6 @@ std::string pageEnd() {
     return "</main>\n<footer>Tabulated by Scoralis</footer>\n</body>\n</html>\n";
 }
 
-std::string counted(int64_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 std::string cell(int32_t value) {
     return "<td class=\"num\">" + std::to_string(value) + "</td>";
 }

@@ -27,9 +27,6 @@ std::string pageStart(const ContestDocument& doc, const std::string& title,
                       const std::string& documentTitle);
 std::string pageEnd();
 
-// "1 contestant", "2 contestants".
-std::string counted(int64_t n, const char* one, const char* many);
-
 // A number for a table cell.
 std::string cell(int32_t value);
 

@@ -1,5 +1,6 @@
 #pragma once
-// Reading a contest file into the document (Open Contest and the file named at start).
+// Reading the bytes of a contest file into the document; Open Contest (platform/session_file)
+// and every command that reads a contest go through parseContest.
 
 #include <optional>
 #include <string>

@@ -4,12 +4,8 @@
 #include <charconv>
 #include <cstring>
 
-#include "file/atomic_file.h"
 #include "file/contest_format.h"
-#include "file/contest_reader.h"
 #include "file/file_text.h"
-#include "file/save_verification.h"
-
 
 namespace scoralis {
 
@@ -121,7 +117,6 @@ ReasonsPlace placeTheFileCarries(const ContestDocument& doc, int32_t number) {
 }
 
 }  // namespace
-
 
 std::string folderNotWritableText(const std::string& folder) {
     return "The folder " + folder +

@@ -1,5 +1,6 @@
 #pragma once
-// Writing a contest file (Save Contest and Save Contest As).
+// The bytes of a contest file and the words of a failed save; Save Contest and Save Contest As
+// (platform/session_file) write them.
 
 #include <string>
 

@@ -229,4 +229,36 @@ ScoresOutcome enterScores(ContestDocument& doc, int32_t classIndex, std::string_
     return outcome;
 }
 
+GroupEntered enteredInGroup(const ContestDocument& doc, ScoreValue kind, int32_t classIndex,
+                            int32_t group, const std::vector<int32_t>& walk) {
+    const auto entered = [&](int32_t number) {
+        const ScoreEntry& entry = scoreOf(doc, number, classIndex);
+        switch (kind) {
+            case ScoreValue::Placing:
+                return entry.placingScore != 0;
+            case ScoreValue::Questions:
+                return entry.questionsScore != 0;
+            case ScoreValue::Reasons:
+                return entry.reasonsScore != 0;
+        }
+        return false;
+    };
+    GroupEntered count;
+    if (kind == ScoreValue::Reasons) {
+        const auto g = static_cast<size_t>(group);
+        for (const auto& row : doc.reasonsOrder.table) {
+            if (g >= row.size() || row[g] == -1 || contestantName(doc, row[g]).empty())
+                continue;
+            ++count.size;
+            count.entered += entered(row[g]) ? 1 : 0;
+        }
+    } else {
+        for (int32_t number : walk) {
+            ++count.size;
+            count.entered += entered(number) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 }  // namespace scoralis

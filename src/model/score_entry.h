@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/contest_document.h"
 
@@ -110,5 +111,16 @@ ScoresOutcome enterScores(ContestDocument& doc, int32_t classIndex, std::string_
 // The typed contestant number of a digits box as Lookup reads it (empty reads 0): nothing when it
 // is not all digits or larger than any contestant number can be.
 std::optional<int32_t> typedContestant(std::string_view number);
+
+// The count behind the by-group re-entry question: how many of a group's contestants already hold
+// a `kind` score in the class, out of how many. A placings or questions group is `walk`, its
+// contestants in keying order; a reasons group is its whole column of the reasons order, past an
+// empty slot too, named contestants only.
+struct GroupEntered {
+    int entered = 0;
+    int size = 0;
+};
+GroupEntered enteredInGroup(const ContestDocument& doc, ScoreValue kind, int32_t classIndex,
+                            int32_t group, const std::vector<int32_t>& walk);
 
 }  // namespace scoralis

@@ -8,7 +8,7 @@ const char* const kReportSaveErrorText =
     "Your report did NOT save!\nSelect File->Save Report To File and save it to another location.";
 const char* const kReportSaveErrorCaption = "File Save Error";
 
-FileChooserRequest reportFileChooserSpec() {
+FileChooserRequest reportFileChooserRequest() {
     FileChooserRequest request;
     request.filters = {{"Text", "*.txt"}, {"All", "*.*"}};
     request.defaultExtension = "txt";
@@ -32,7 +32,7 @@ std::string reportFileBytes(std::string_view report) {
 }
 
 bool saveReportToFile(Session& session) {
-    const auto path = session.files.chooseSaveFile(reportFileChooserSpec());
+    const auto path = session.files.chooseSaveFile(reportFileChooserRequest());
     if (!path || path->empty())
         return false;
     // Silence here would let the user believe the report was saved.

@@ -12,7 +12,7 @@ extern const char* const kReportSaveErrorText;
 extern const char* const kReportSaveErrorCaption;  // "File Save Error"
 
 // The chooser settings: "Text" / "*.txt", "All" / "*.*", extension txt, no overwrite prompt.
-FileChooserRequest reportFileChooserSpec();
+FileChooserRequest reportFileChooserRequest();
 
 // Every line feed becomes CR LF; every other byte, and text after the last line feed, is kept.
 std::string reportFileBytes(std::string_view report);

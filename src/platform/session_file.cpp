@@ -4,6 +4,8 @@
 #include <set>
 
 #include "file/atomic_file.h"
+#include "file/contest_reader.h"
+#include "file/contest_writer.h"
 #include "file/previous_versions.h"
 #include "file/save_verification.h"
 #include "platform/unsaved_changes.h"
@@ -26,7 +28,7 @@ void reportVersionNotKept(Session& session, const std::string& target) {
 
 }  // namespace
 
-FileChooserRequest contestFileChooserSpec(bool forSave) {
+FileChooserRequest contestFileChooserRequest(bool forSave) {
     FileChooserRequest request;
     request.filters = {{"Scoralis", "*.scl"}, {"All", "*.*"}};
     request.maxPathLength = 500;
@@ -43,7 +45,7 @@ bool readContest(Session& session, const std::string& fileName) {
     std::string path = fileName;
     if (path.empty()) {
         // A cancelled chooser changes nothing: the contest and its file stay as they were.
-        const auto chosen = session.files.chooseOpenFile(contestFileChooserSpec(false));
+        const auto chosen = session.files.chooseOpenFile(contestFileChooserRequest(false));
         if (!chosen)
             return false;
         path = *chosen;
@@ -80,7 +82,7 @@ void setContestFormatterForTesting(ContestFormatter formatter) {
 bool saveContest(Session& session, bool askForName) {
     std::string path = session.currentPath;
     if (askForName) {
-        const auto chosen = session.files.chooseSaveFile(contestFileChooserSpec(true));
+        const auto chosen = session.files.chooseSaveFile(contestFileChooserRequest(true));
         if (!chosen)
             return false;
         path = *chosen;

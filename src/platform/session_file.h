@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "file/contest_reader.h"
-#include "file/contest_writer.h"
 #include "platform/file_chooser.h"
 #include "platform/session.h"
 
@@ -17,7 +15,7 @@ namespace scoralis {
 bool readContest(Session& session, const std::string& fileName);
 
 // The chooser settings of the contest file: "Scoralis" / "*.scl", "All" / "*.*", extension scl.
-FileChooserRequest contestFileChooserSpec(bool forSave);
+FileChooserRequest contestFileChooserRequest(bool forSave);
 
 // Test seam: a formatter that replaces formatContest in saveContest, to prove that a wrong file
 // never replaces a good one. The program never sets it; nullptr removes it.

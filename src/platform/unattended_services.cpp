@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "file/contest_reader.h"
 #include "platform/session_file.h"
 #include "platform/terminal_text.h"
 

@@ -1,5 +1,6 @@
 #include "platform/unsaved_changes.h"
 
+#include "file/contest_writer.h"
 #include "platform/session_file.h"
 
 namespace scoralis {

@@ -4,7 +4,6 @@
 #include <random>
 #include <vector>
 
-#include "file/contest_writer.h"
 #include "model/contest_document.h"
 #include "platform/session.h"
 #include "platform/session_file.h"

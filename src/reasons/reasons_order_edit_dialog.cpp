@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "file/contest_writer.h"
 #include "model/reasons_order.h"
 #include "platform/session_file.h"
 #include "reasons/reasons_order_report.h"

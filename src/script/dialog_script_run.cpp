@@ -1,7 +1,6 @@
 #include "script/dialog_script_run.h"
 
 #include "dialogs/dialog_catalog.h"
-#include "file/contest_reader.h"
 #include "locking/contest_guard.h"
 #include "platform/session_file.h"
 

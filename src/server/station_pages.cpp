@@ -9,6 +9,7 @@
 
 #include "export/html_text.h"
 #include "model/group_walk.h"
+#include "model/score_entry.h"
 #include "platform/code_page.h"
 #include "server/served_snapshot.h"
 #include "server/server_routes.h"
@@ -255,41 +256,6 @@ void choosePage(const ContestDocument& doc, const Flow& flow, const StationSessi
     sendPage(res, message.empty() ? 200 : 422, flow.title, body);
 }
 
-// The dialog's count for its re-entry question: over the walk, or for reasons over the whole
-// column, past an empty slot too.
-std::pair<int, int> enteredInGroup(const ContestDocument& doc, const Flow& flow,
-                                   const Choice& choice) {
-    const auto entered = [&](int32_t number) {
-        const ScoreEntry& entry = scoreOf(doc, number, choice.classIndex);
-        switch (flow.kind) {
-            case ScoreValue::Placing:
-                return entry.placingScore != 0;
-            case ScoreValue::Questions:
-                return entry.questionsScore != 0;
-            case ScoreValue::Reasons:
-                return entry.reasonsScore != 0;
-        }
-        return false;
-    };
-    int size = 0;
-    int count = 0;
-    if (flow.kind == ScoreValue::Reasons) {
-        const auto g = static_cast<size_t>(choice.group);
-        for (const auto& row : doc.reasonsOrder.table) {
-            if (g >= row.size() || row[g] == -1 || contestantName(doc, row[g]).empty())
-                continue;
-            ++size;
-            count += entered(row[g]) ? 1 : 0;
-        }
-    } else {
-        for (int32_t number : walkOf(doc, flow, choice.group)) {
-            ++size;
-            count += entered(number) ? 1 : 0;
-        }
-    }
-    return {count, size};
-}
-
 void postChoose(ContestServer& server, const Flow& flow, const StationSession& session,
                 const httplib::Request& req, httplib::Response& res) {
     const auto snapshot = server.snapshot();
@@ -304,7 +270,11 @@ void postChoose(ContestServer& server, const Flow& flow, const StationSession& s
                               : "You must select a class and a group.");
     if (req.get_param_value("reenter") == "yes")
         return redirect(res, flowUrl(flow, *choice, true, 0));
-    const auto [count, size] = enteredInGroup(doc, flow, *choice);
+    // The dialog's count for its re-entry question.
+    const auto [count, size] =
+        enteredInGroup(doc, flow.kind, choice->classIndex, choice->group,
+                       flow.kind == ScoreValue::Reasons ? std::vector<int32_t>()
+                                                        : walkOf(doc, flow, choice->group));
     if (count == 0)
         return redirect(res, flowUrl(flow, *choice, false, 0));
     char sentence[160];

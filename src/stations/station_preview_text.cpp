@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <map>
 
+#include "file/atomic_file.h"
+
 namespace scoralis {
 
 namespace {
 
 const char* isAre(size_t count) {
     return count == 1 ? "is" : "are";
-}
-
-std::string fileNameOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // The value the base holds and the one taken: "C" when added, "D becomes B" when changed.
@@ -23,16 +20,17 @@ std::string changeText(ScoreValue kind, int32_t old, int32_t value) {
     return valueText(kind, old) + " becomes " + valueText(kind, value);
 }
 
-}  // namespace
-
-std::string countOf(size_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
+// "106 Yara Weber, class 1 placing".
 std::string scoreWhat(const ContestDocument& doc, int32_t number, int32_t classIndex,
                       ScoreValue value) {
     return std::to_string(number) + " " + contestantName(doc, number) + ", class " +
            std::to_string(classIndex + 1) + " " + scoreValueName(value);
+}
+
+}  // namespace
+
+std::string countOf(size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 std::string importPreviewCounts(const std::string& fileName, const ScoreImportPlan& plan) {
@@ -169,11 +167,11 @@ PreviewRow mergeRefusedRow(const std::string& name, const std::string& why) {
 std::vector<std::string> shownFileNames(const std::vector<std::string>& paths) {
     std::map<std::string, size_t> uses;
     for (const std::string& path : paths)
-        ++uses[fileNameOf(path)];
+        ++uses[baseNameOf(path)];
     std::vector<std::string> names;
     names.reserve(paths.size());
     for (const std::string& path : paths) {
-        const std::string name = fileNameOf(path);
+        const std::string name = baseNameOf(path);
         names.push_back(uses[name] > 1 ? path : name);
     }
     return names;

@@ -13,14 +13,10 @@
 
 namespace scoralis {
 
+using PreviewRow = std::vector<std::string>;
+
 // "1 row" / "2 rows".
 std::string countOf(size_t count, const char* one, const char* many);
-
-// "106 Yara Weber, class 1 placing".
-std::string scoreWhat(const ContestDocument& doc, int32_t number, int32_t classIndex,
-                      ScoreValue value);
-
-using PreviewRow = std::vector<std::string>;
 
 // The import's preview of `fileName`: what Apply would do, or why nothing can be stored.
 std::string importPreviewCounts(const std::string& fileName, const ScoreImportPlan& plan);

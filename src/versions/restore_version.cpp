@@ -1,7 +1,6 @@
 #include "versions/restore_version.h"
 
 #include "file/contest_reader.h"
-#include "file/contest_writer.h"
 #include "file/previous_versions.h"
 #include "platform/session_file.h"
 

@@ -8,13 +8,11 @@
 #include <filesystem>
 
 #include "app/main_window.h"
-#include "app/menu_table.h"
-#include "file/contest_reader.h"
-#include "file/contest_writer.h"
 #include "locking/contest_guard.h"
+#include "platform/menu_commands.h"
+#include "platform/session_file.h"
 #include "support/fake_services.h"
 #include "support/run_cli.h"
-#include "platform/session_file.h"
 
 namespace scoralis {
 namespace {
@@ -59,12 +57,12 @@ TEST_F(ContestInUseTest, ABatchCommandOnAContestOpenInTheWindowIsRefusedAndChang
     const testing::CliRun run = testing::runCli("rescore " + path);
     EXPECT_EQ(run.code, 1);
     // The holder as the lock file tells it: this user on this computer.
-    const std::string heldBy = describeHolder(
-        static_cast<ContestGuard*>(window.session().guard)->lock().holder());
+    const std::string heldBy =
+        describeHolder(static_cast<ContestGuard*>(window.session().guard)->lock().holder());
     const std::string inUse =
         "The contest file " + path + " is open in another program: " + heldBy + ".";
-    EXPECT_EQ(run.err, inUse + " Waiting up to 10 seconds for it...\n" + inUse +
-                           " Nothing was changed.\n");
+    EXPECT_EQ(run.err,
+              inUse + " Waiting up to 10 seconds for it...\n" + inUse + " Nothing was changed.\n");
     EXPECT_EQ(testing::readFileBytes(path), before);
 }
 
@@ -73,8 +71,8 @@ TEST_F(ContestInUseTest, ASecondWindowSaysWhoHasItAndOpensItReadOnlyOrNotAtAll) 
     first.openAtStart(path);
     const std::string heldBy =
         describeHolder(static_cast<ContestGuard*>(first.session().guard)->lock().holder());
-    const std::string question = "The contest file " + path + " is open in another program: " +
-                                 heldBy +
+    const std::string question = "The contest file " + path +
+                                 " is open in another program: " + heldBy +
                                  ".\n\nOpen it read-only? You can look at it, print it and save "
                                  "it under another name, but not save over it.";
     {
@@ -93,7 +91,8 @@ TEST_F(ContestInUseTest, ASecondWindowSaysWhoHasItAndOpensItReadOnlyOrNotAtAll) 
     messageBoxHook().answers = {MessageAnswer::Yes};
     second.openAtStart(path);
     EXPECT_EQ(second.session().currentPath, path);
-    EXPECT_TRUE(second.windowTitle().endsWith(" (read-only)")) << second.windowTitle().toStdString();
+    EXPECT_TRUE(second.windowTitle().endsWith(" (read-only)"))
+        << second.windowTitle().toStdString();
     const std::string before = testing::readFileBytes(path);
 
     // Save over it: refused, and Save As offered; cancelled, nothing is written.

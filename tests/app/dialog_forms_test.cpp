@@ -29,7 +29,6 @@
 #include "dialogs/score_entry_contest.h"
 #include "dialogs/setup_classes_dialog.h"
 #include "dialogs/setup_teams_dialog.h"
-#include "file/contest_reader.h"
 #include "platform/session_file.h"
 #include "support/fake_services.h"
 

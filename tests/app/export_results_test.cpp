@@ -22,9 +22,9 @@
 #include <functional>
 
 #include "app/main_window.h"
-#include "app/menu_table.h"
 #include "export/csv_export.h"
 #include "export/html_site.h"
+#include "platform/menu_commands.h"
 #include "support/fake_services.h"
 
 namespace scoralis {

@@ -14,6 +14,7 @@
 
 #include "app/main_window.h"
 #include "app/menu_table.h"
+#include "platform/menu_commands.h"
 
 namespace scoralis {
 namespace {
@@ -92,8 +93,11 @@ TEST(MenuMnemonics, AMnemonicUniqueInItsMenuRunsItsItemAtOnce) {
     const struct {
         char menu, letter;
         int id;
-    } older[] = {{'f', 'p', 32805}, {'r', 'c', 32800}, {'f', 'r', 33101},
-                 {'r', 's', 32880}, {'f', 'n', 32771}};
+    } older[] = {{'f', 'p', command::kPrint},
+                 {'r', 'c', command::kCustomCategoryReport},
+                 {'f', 'r', command::kRestorePreviousVersion},
+                 {'r', 's', command::kContestantScoreCards},
+                 {'f', 'n', command::kNewContest}};
     for (const auto& c : older) {
         RecordingWindow w;
         EXPECT_EQ(w.press(c.menu, c.letter), c.id) << c.menu << c.letter;
@@ -103,15 +107,21 @@ TEST(MenuMnemonics, AMnemonicUniqueInItsMenuRunsItsItemAtOnce) {
 // The items added to the first menus take letters of their own; only the Results Reports pairs
 // (Individual and Team) share theirs.
 TEST(MenuMnemonics, NewItemsTakeALetterOfTheirOwn) {
-    const int added[] = {33017, 33101, 32901, 32900, 32880, 32881, 33201, 33301, 33302};
+    const int added[] = {command::kExportResults,        command::kRestorePreviousVersion,
+                         command::kMergeStations,        command::kImportScores,
+                         command::kContestantScoreCards, command::kTeamScoreCards,
+                         command::kShareNetwork,         command::kPrintJudgingCards,
+                         command::kReadJudgingCards};
     for (const Menu& menu : menuTable())
         for (const MenuItem& item : menu.items) {
             if (std::find(std::begin(added), std::end(added), item.id) == std::end(added))
                 continue;
-            for (const MenuItem& other : menu.items)
-                if (other.id != 0 && other.id != item.id)
+            for (const MenuItem& other : menu.items) {
+                if (other.id != 0 && other.id != item.id) {
                     EXPECT_NE(mnemonicOf(other.text), mnemonicOf(item.text))
                         << item.text << ", " << other.text;
+                }
+            }
         }
 }
 
@@ -123,9 +133,9 @@ TEST(MenuMnemonics, ADisabledItemAmongItemsSharingALetter) {
         int runs;
     };
     const Case cases[] = {
-        {32796, 'o', 32801},  // High Individual Overall off: High Team Overall
-        {32801, 'o', 32796},
-        {32804, 'p', 32799},
+        {command::kHighIndividualOverall, 'o', command::kHighTeamOverall},
+        {command::kHighTeamOverall, 'o', command::kHighIndividualOverall},
+        {command::kHighTeamPlacings, 'p', command::kHighIndividualPlacings},
     };
     for (const Case& c : cases) {
         RecordingWindow w;
@@ -139,8 +149,10 @@ TEST(MenuMnemonics, ADisabledItemAmongItemsSharingALetter) {
 TEST(MenuShortcuts, TheStandardKeysRunTheirItems) {
     RecordingWindow w;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
-    const std::map<Qt::Key, int> keys = {
-        {Qt::Key_N, 32771}, {Qt::Key_O, 32772}, {Qt::Key_S, 32773}, {Qt::Key_P, 32805}};
+    const std::map<Qt::Key, int> keys = {{Qt::Key_N, command::kNewContest},
+                                         {Qt::Key_O, command::kOpenContest},
+                                         {Qt::Key_S, command::kSaveContest},
+                                         {Qt::Key_P, command::kPrint}};
     for (const auto& [key, id] : keys) {
         w.ran = 0;
         QTest::keyClick(&w.window, key, Qt::ControlModifier);

@@ -9,9 +9,9 @@
 #include "app/export_results.h"
 #include "app/help_manual.h"
 #include "app/main_window.h"
-#include "app/menu_table.h"
 #include "app/qt_file_chooser.h"
 #include "app/qt_message_boxes.h"
+#include "platform/menu_commands.h"
 #include "support/fake_services.h"
 #include "support/no_program_to_open.h"
 

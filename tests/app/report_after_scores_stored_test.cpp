@@ -12,6 +12,7 @@
 #include "app/qt_message_boxes.h"
 #include "app/station_commands.h"
 #include "file/contest_reader.h"
+#include "platform/menu_commands.h"
 #include "support/fake_services.h"
 #include "support/modal_steps.h"
 
@@ -33,7 +34,7 @@ class ReportAfterScoresStored : public ::testing::Test {
         writeFileBytes(contest, readFileBytes(kSample));
         window.show();
         window.openAtStart(contest);
-        window.runCommand(32801);  // High Team Overall
+        window.runCommand(command::kHighTeamOverall);
         teamReport = window.session().report.text();
         ASSERT_NE(teamReport, kWelcome);
     }
@@ -67,7 +68,7 @@ TEST_F(ReportAfterScoresStored, ImportedScoresTakeTheOldReportOffTheScreen) {
     EXPECT_EQ(window.session().report.text(), kWelcome);
     EXPECT_EQ(window.view().metrics().lineCount(), 1);
     // Asked again, the report holds the imported scores.
-    window.runCommand(32801);
+    window.runCommand(command::kHighTeamOverall);
     EXPECT_NE(window.session().report.text(), teamReport);
 }
 

@@ -12,9 +12,8 @@
 #include "dialogs/lookup_scores_dialog.h"
 #include "dialogs/placings_by_group_dialog.h"
 #include "dialogs/score_entry_helpers.h"
-#include "file/contest_reader.h"
-#include "support/fake_services.h"
 #include "platform/session_file.h"
+#include "support/fake_services.h"
 
 namespace scoralis {
 namespace {

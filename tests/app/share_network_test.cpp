@@ -24,14 +24,12 @@
 
 #include "app/contest_sharing.h"
 #include "app/main_window.h"
-#include "app/menu_table.h"
 #include "app/qr_code.h"
 #include "app/qt_file_chooser.h"
 #include "app/qt_message_boxes.h"
 #include "app/share_network_dialog.h"
 #include "file/contest_reader.h"
-#include "file/contest_writer.h"
-#include "model/score_entry.h"
+#include "platform/menu_commands.h"
 #include "reports/report_catalog.h"
 #include "platform/session_file.h"
 #include "server/change_journal.h"
@@ -237,7 +235,7 @@ TEST_F(ShareNetworkTest, TheDrawnCodeReadsAsTheResultsAddressWithoutThePin) {
 TEST_F(ShareNetworkTest, AStationsScoreRefreshesTheShownReportAndClosingSavesIt) {
     runShareDialog(window, startFromDialog);
     ASSERT_TRUE(window.sharing().running());
-    window.action(32810)->trigger();  // Total Summary Report, where 101 is the first line
+    window.action(command::kTotalSummaryReport)->trigger();  // where 101 is the first line
     const std::string before = window.session().report.text();
     ASSERT_EQ(before, report("total-summary"));
     const int linesBefore = window.view().metrics().lineCount();
@@ -263,7 +261,7 @@ TEST_F(ShareNetworkTest, AStationsScoreRefreshesTheShownReportAndClosingSavesIt)
 // alone, and the stations are answered while it is open.
 TEST_F(ShareNetworkTest, TheReportFollowsBehindTheShareDialogAndAfterAnotherDialog) {
     ASSERT_FALSE(window.sharing().start(contest, 0, false));
-    window.action(32810)->trigger();  // Total Summary Report
+    window.action(command::kTotalSummaryReport)->trigger();
     const std::string before = window.session().report.text();
     bool followed = false;
     runShareDialog(window, [&](QDialog&) {

@@ -11,17 +11,15 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "app/menu_table.h"
 #include "app/qt_file_chooser.h"
 #include "app/qt_message_boxes.h"
 #include "app/restore_version_command.h"
 #include "file/contest_reader.h"
-#include "file/contest_writer.h"
+#include "platform/menu_commands.h"
+#include "platform/session_file.h"
 #include "platform/unsaved_changes.h"
 #include "support/fake_services.h"
 #include "support/modal_steps.h"
-#include "file/previous_versions.h"
-#include "platform/session_file.h"
 
 namespace scoralis {
 namespace {
@@ -243,14 +241,14 @@ TEST_F(UnsavedChangesTest, TheTitleMarksAContestWithChangesNotSaved) {
     Session& session = window.session();
     const std::string name = session.document.settings.contestName;
     session.document.settings.contestName = "Other";
-    window.runCommand(32837);  // Classes Report: any command
+    window.runCommand(command::kClassesReport);  // any command
     EXPECT_EQ(window.windowTitle().toStdString(), "*Scoralis - " + contest + " - Other");
     session.document.settings.contestName = name;
-    window.runCommand(32837);
+    window.runCommand(command::kClassesReport);
     EXPECT_EQ(window.windowTitle().toStdString(), title);
 
     storeScore(session.document, 101, 0).reasonsScore = 7;
-    window.runCommand(32837);
+    window.runCommand(command::kClassesReport);
     EXPECT_EQ(window.windowTitle().toStdString(), "*" + title);
     window.runCommand(command::kSaveContest);
     EXPECT_EQ(window.windowTitle().toStdString(), title);

@@ -9,7 +9,6 @@
 #include "dialogs/setup_classes_dialog.h"
 #include "dialogs/setup_contest_dialog.h"
 #include "dialogs/setup_teams_dialog.h"
-#include "file/contest_reader.h"
 #include "file/contest_writer.h"
 #include "platform/session_file.h"
 

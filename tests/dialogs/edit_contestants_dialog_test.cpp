@@ -49,14 +49,6 @@ TEST_F(EditContestants, ListsNamedContestantsInCaseInsensitiveTextOrder) {
                                                  "104 - D - Ann Baker", "109 - D - bea Cole"}));
 }
 
-TEST(EditContestantsLine, NumberIsReadBeforeTheFirstSeparator) {
-    EXPECT_EQ(contestantNumberOfLine("104 - D - Ann - Marie"), 104);
-    EXPECT_EQ(contestantNumberOfLine("1000 - D - Cy"), 1000);
-    EXPECT_EQ(contestantNumberOfLine("-3 - > - Low"), -3);
-    EXPECT_EQ(contestantNumberOfLine("no number"), std::nullopt);
-    EXPECT_EQ(contestantNumberOfLine("x1 - A - Bad"), std::nullopt);
-}
-
 TEST_F(EditContestants, SelectingALineFillsTheBoxesAndFocusesTheName) {
     open();
     selectLine("104 - D - Ann Baker");

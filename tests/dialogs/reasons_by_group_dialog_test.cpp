@@ -6,6 +6,7 @@
 
 #include "dialogs/score_entry_contest.h"
 #include "dialogs/score_entry_helpers.h"
+#include "model/group_walk.h"
 
 namespace scoralis {
 namespace {

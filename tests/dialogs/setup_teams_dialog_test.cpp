@@ -44,9 +44,6 @@ TEST(SetupTeamsDialog, MemberLines) {
     EXPECT_EQ(storedMemberLine(106, 'A', "", true), "106 - A   ");
     EXPECT_EQ(storedMemberLine(106, 'A', "Cy", true), "106 - A   Cy (alternate)");
     EXPECT_EQ(deletedMemberLine(-3, '@'), "-3 - @");
-    EXPECT_EQ(memberLineNumber("-3 - @"), -3);
-    EXPECT_EQ(memberLineNumber("1234 - B   Al - Bo"), 1234);
-    EXPECT_EQ(memberLineNumber("junk"), std::nullopt);
 }
 
 TEST(SetupTeamsDialog, OpeningOffersTheNextNumber) {

@@ -4,10 +4,9 @@
 
 #include "export/csv_export.h"
 #include "export/csv_format.h"
-#include "file/contest_writer.h"
+#include "export/site_test_contest.h"
 #include "platform/session_file.h"
 #include "platform/terminal_text.h"
-#include "export/site_test_contest.h"
 #include "support/fake_services.h"
 #include "support/run_cli.h"
 
@@ -28,14 +27,21 @@ TEST(CsvCells, FormulaStartsGetAnApostropheAndControlsBecomeReplacementCharacter
         {"-1", "'-1"},
         {"@SUM(A1)", "'@SUM(A1)"},
         {"\tTab", "'\xEF\xBF\xBDTab"},
-        {"\rCR", "'\xEF\xBF\xBD" "CR"},
+        {"\rCR",
+         "'\xEF\xBF\xBD"
+         "CR"},
         {"Lee = 1", "Lee = 1"},
         {"O'Neil", "O'Neil"},
         {"", ""},
         {"a\x1b]0;title\x07z", "a\xEF\xBF\xBD]0;title\xEF\xBF\xBDz"},
-        {"line\nbreak", "line\xEF\xBF\xBD" "break"},
+        {"line\nbreak",
+         "line\xEF\xBF\xBD"
+         "break"},
         {"del\x7f", "del\xEF\xBF\xBD"},
-        {"c1\xC2\x9B" "31m", "c1\xEF\xBF\xBD" "31m"},
+        {"c1\xC2\x9B"
+         "31m",
+         "c1\xEF\xBF\xBD"
+         "31m"},
         {"caf\xC3\xA9", "caf\xC3\xA9"},
     };
     for (const auto& c : cases) {
@@ -74,8 +80,8 @@ TEST(CsvCells, ExportedNamesAreSafeAndTheScoresStillImport) {
     saver.currentPath = dir.file("contest.scl");
     ASSERT_TRUE(saveContest(saver.session, false));
     const std::string before = readFileBytes(dir.file("contest.scl"));
-    const testing::CliRun run =
-        testing::runCli("import-scores " + dir.file("contest.scl") + " " + dir.file("out/scores.csv"));
+    const testing::CliRun run = testing::runCli("import-scores " + dir.file("contest.scl") + " " +
+                                                dir.file("out/scores.csv"));
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_NE(run.out.find(" unchanged"), std::string::npos) << run.out;
     EXPECT_EQ(readFileBytes(dir.file("contest.scl")), before);

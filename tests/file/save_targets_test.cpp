@@ -13,7 +13,6 @@
 #include <filesystem>
 
 #include "file/atomic_file.h"
-#include "file/contest_reader.h"
 #include "file/contest_writer.h"
 #include "platform/session_file.h"
 #include "support/fake_services.h"

@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "file/atomic_file.h"
-#include "file/contest_reader.h"
 #include "file/contest_writer.h"
 #include "model/reasons_order.h"
 #include "platform/session_file.h"

@@ -10,13 +10,11 @@
 
 #include <filesystem>
 
-#include "file/contest_reader.h"
-#include "file/contest_writer.h"
+#include "file/previous_versions.h"
 #include "model/placing.h"
+#include "platform/session_file.h"
 #include "support/fake_services.h"
 #include "support/random_contest.h"
-#include "file/previous_versions.h"
-#include "platform/session_file.h"
 
 namespace scoralis {
 namespace {

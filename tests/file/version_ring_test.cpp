@@ -6,12 +6,11 @@
 
 #include <filesystem>
 
-#include "file/contest_writer.h"
+#include "file/previous_versions.h"
+#include "platform/session_file.h"
 #include "support/fake_services.h"
 #include "support/random_contest.h"
-#include "file/previous_versions.h"
 #include "versions/restore_version.h"
-#include "platform/session_file.h"
 
 namespace scoralis {
 namespace {

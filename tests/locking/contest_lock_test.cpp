@@ -1,8 +1,8 @@
 // The contest lock and the check that a file is still the one read.
 #include "locking/contest_lock.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,9 +14,9 @@
 #include "file/contest_writer.h"
 #include "locking/contest_guard.h"
 #include "locking/file_fingerprint.h"
+#include "platform/session_file.h"
 #include "support/fake_services.h"
 #include "support/random_contest.h"
-#include "platform/session_file.h"
 
 namespace scoralis {
 namespace {
@@ -65,9 +65,9 @@ TEST(ContestLock, AWaitEndsWhenTheHolderLetsGoOrAtItsTimeout) {
     ASSERT_EQ(holder->tryAcquire(path), LockOutcome::Held);
     int told = 0;
     ContestLock waiter;
-    EXPECT_EQ(waiter.acquire(path, std::chrono::milliseconds(200),
-                             [&](const LockHolder&) { ++told; }),
-              LockOutcome::Busy);
+    EXPECT_EQ(
+        waiter.acquire(path, std::chrono::milliseconds(200), [&](const LockHolder&) { ++told; }),
+        LockOutcome::Busy);
     EXPECT_EQ(told, 1);
     std::thread letGo([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -95,8 +95,10 @@ TEST(FileFingerprint, TellsAChangedFileFromOneLeftAlone) {
         bool same;
     } cases[] = {
         {"left alone", [](const std::string&) {}, true},
-        {"the same bytes written anew", [](const std::string& p) { writeFileBytes(p, "one"); }, true},
-        {"touched", [](const std::string& p) { ::utimensat(AT_FDCWD, p.c_str(), nullptr, 0); }, true},
+        {"the same bytes written anew", [](const std::string& p) { writeFileBytes(p, "one"); },
+         true},
+        {"touched", [](const std::string& p) { ::utimensat(AT_FDCWD, p.c_str(), nullptr, 0); },
+         true},
         {"other bytes, same size", [](const std::string& p) { writeFileBytes(p, "two"); }, false},
         {"replaced by another file",
          [](const std::string& p) {

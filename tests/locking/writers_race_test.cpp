@@ -6,11 +6,10 @@
 #include <string>
 
 #include "file/contest_reader.h"
-#include "file/contest_writer.h"
 #include "model/placing.h"
+#include "platform/session_file.h"
 #include "support/fake_services.h"
 #include "support/run_cli.h"
-#include "platform/session_file.h"
 
 namespace scoralis {
 namespace {
@@ -123,8 +122,7 @@ TEST(WritersRace, ARestoreRacingARescoreIsNeverUndone) {
 
         auto restore =
             std::async(std::launch::async, [&] { return runCli("restore " + contest + " 1"); });
-        auto rescore =
-            std::async(std::launch::async, [&] { return runCli("rescore " + contest); });
+        auto rescore = std::async(std::launch::async, [&] { return runCli("rescore " + contest); });
         const CliRun restored = restore.get();
         const CliRun rescored = rescore.get();
         ASSERT_EQ(rescored.code, 0) << rescored.err;

@@ -25,7 +25,7 @@ TEST(ReportFile, BytesEndEveryLineWithCrLf) {
 }
 
 TEST(ReportFile, ChooserAsksForATextFileWithoutAnOverwritePrompt) {
-    const FileChooserRequest request = reportFileChooserSpec();
+    const FileChooserRequest request = reportFileChooserRequest();
     ASSERT_EQ(request.filters.size(), 2u);
     EXPECT_EQ(request.filters[0].label, "Text");
     EXPECT_EQ(request.filters[0].pattern, "*.txt");

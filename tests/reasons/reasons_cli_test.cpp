@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "file/contest_reader.h"
 #include "platform/session_file.h"
 #include "support/fake_services.h"
 #include "support/run_cli.h"

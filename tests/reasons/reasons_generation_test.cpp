@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "file/contest_reader.h"
 #include "model/reasons_order.h"
 #include "platform/session_file.h"
 #include "reasons_test_contest.h"

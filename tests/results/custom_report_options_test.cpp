@@ -116,8 +116,8 @@ TEST(CustomReport, UsageErrorsLeaveTheReportAsItWas) {
 }
 
 TEST(CustomReport, OnlyTheFirstFiftySelectedClassesCount) {
-    std::vector<testing::ClassSpec> specs(60);
-    ContestDocument doc = contestWithClasses(specs);
+    std::vector<testing::ClassShape> classes(60);
+    ContestDocument doc = contestWithClasses(classes);
     addContestant(doc, 101, "Ann");
     std::string all;
     for (int32_t c = 0; c < 60; ++c) {

@@ -2,7 +2,7 @@
 
 namespace scoralis::testing {
 
-ContestDocument contestWithClasses(const std::vector<ClassSpec>& classes) {
+ContestDocument contestWithClasses(const std::vector<ClassShape>& classes) {
     ContestDocument doc;
     resetToDefaults(doc, "April 18, 2026");
     doc.categories = {"Beef", "Swine"};

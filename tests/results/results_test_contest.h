@@ -9,14 +9,14 @@
 
 namespace scoralis::testing {
 
-struct ClassSpec {
+struct ClassShape {
     bool hasReasons = false;
     bool hasQuestions = false;
     int32_t category = 0;
 };
 
 // A contest with the given classes (named "Class 1", ...) and nothing else.
-ContestDocument contestWithClasses(const std::vector<ClassSpec>& classes);
+ContestDocument contestWithClasses(const std::vector<ClassShape>& classes);
 
 // With `scored`, the contestant holds an empty entry for every class, as after rescoring.
 void addContestant(ContestDocument& doc, int32_t number, const std::string& name,

@@ -3,11 +3,10 @@
 
 #include "file/contest_reader.h"
 #include "file/contest_writer.h"
+#include "file/previous_versions.h"
 #include "server/served_contest.h"
-#include "server/station_entry.h"
 #include "stations/small_station_contest.h"
 #include "support/fake_services.h"
-#include "file/previous_versions.h"
 
 namespace scoralis {
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/score_entry_helpers.h"
 #include "stations/score_import.h"
 #include "stations/small_station_contest.h"
 
