@@ -168,7 +168,7 @@ bool printPages(QPrinter& printer, const std::string& report, const PrintHeading
     if (drawn && goOn(lastPage, pageCount))
         return painter.end();
     // A cancelled job, or a page that could not end or start: the document is not finished.
-    // Qt's PDF writer finishes its file all the same, so the part written is taken away.
+    // Qt's PDF writer finishes its file all the same, so what was written of it is taken away.
     printer.abort();
     painter.end();
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())

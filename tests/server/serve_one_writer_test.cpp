@@ -32,16 +32,22 @@ int keyPlacing(const ServedProcess& server, const std::string& token, int number
     return answer ? answer->status : -1;
 }
 
+int firstNamedContestant(const std::string& contest) {
+    ContestDocument doc;
+    if (parseContest(readFileBytes(contest), doc, kAnyResetDate))
+        return 0;
+    for (const auto& [number, contestant] : doc.contestants)
+        if (!contestant.name.empty())
+            return number;
+    return 0;
+}
+
 TEST(ServeOneWriter, HoldsTheLockAndNeverSavesOverAFileChangedBehindIt) {
     TempDir dir;
     const std::string contest = dir.file("c.scl");
     writeFileBytes(contest, readFileBytes(kSample));
-    ContestDocument sample;
-    ASSERT_FALSE(parseContest(readFileBytes(contest), sample, kAnyResetDate));
-    int number = 0;
-    for (const auto& [n, contestant] : sample.contestants)
-        if (!contestant.name.empty() && number == 0)
-            number = n;
+    const int number = firstNamedContestant(contest);
+    ASSERT_GT(number, 0);
     {
         ServedProcess server(contest);
         ASSERT_TRUE(server.started()) << server.errors();
@@ -50,10 +56,10 @@ TEST(ServeOneWriter, HoldsTheLockAndNeverSavesOverAFileChangedBehindIt) {
 
         // Another program writes the file, ignoring the lock; then a station keys a score.
         std::string changed = readFileBytes(contest);
-        const std::string name = "contestName:\t" + sample.settings.contestName;
+        const std::string name = "contestName:\t";
         const size_t at = changed.find(name);
         ASSERT_NE(at, std::string::npos);
-        changed.replace(at, name.size(), "contestName:\tChanged Elsewhere");
+        changed.replace(at, changed.find('\r', at) - at, "contestName:\tChanged Elsewhere");
         writeFileBytes(contest, changed);
         const std::string token = stationToken(server);
         ASSERT_FALSE(token.empty());
@@ -88,12 +94,8 @@ TEST(ServeOneWriter, AKilledServersJournalStopsOtherCommandsUntilServedAgain) {
     TempDir dir;
     const std::string contest = dir.file("c.scl");
     writeFileBytes(contest, readFileBytes(kSample));
-    ContestDocument sample;
-    ASSERT_FALSE(parseContest(readFileBytes(contest), sample, kAnyResetDate));
-    int number = 0;
-    for (const auto& [n, contestant] : sample.contestants)
-        if (!contestant.name.empty() && number == 0)
-            number = n;
+    const int number = firstNamedContestant(contest);
+    ASSERT_GT(number, 0);
     {
         ServedProcess server(contest);
         ASSERT_TRUE(server.started()) << server.errors();
