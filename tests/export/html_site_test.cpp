@@ -226,7 +226,7 @@ std::string reportOf(const ContestDocument& doc, const std::string& name) {
     return report.text();
 }
 
-// The part of a page from the heading with the id to the next such heading.
+// A page's text from the heading with the id to the next such heading.
 std::string sectionOf(const std::string& page, const char* const (&ids)[4], size_t k) {
     const size_t from = page.find(std::string("<h2 id=\"") + ids[k]);
     const size_t to = k + 1 < 4 ? page.find(std::string("<h2 id=\"") + ids[k + 1]) : page.size();
