@@ -18,6 +18,9 @@ namespace scoralis {
 namespace {
 
 using nlohmann::json;
+using testing::bearer;
+using testing::Keyed;
+using testing::postScore;
 using testing::readFileBytes;
 using testing::runCli;
 using testing::ServedProcess;
@@ -27,22 +30,6 @@ using testing::writeFileBytes;
 
 const std::string kPlacings = std::string(SCORALIS_SOURCE_DIR) + "/tests/scripts/input-placings/";
 const std::string kSample = std::string(SCORALIS_SOURCE_DIR) + "/examples/sample-contest.scl";
-
-httplib::Headers bearer(const std::string& token) {
-    return {{"Authorization", "Bearer " + token}};
-}
-
-struct Keyed {
-    int status = 0;
-    json body;
-};
-
-Keyed postScore(httplib::Client& c, const std::string& token, const json& score) {
-    const auto res = c.Post("/api/scores", bearer(token), score.dump(), "application/json");
-    if (!res)
-        return {};
-    return {res->status, json::parse(res->body, nullptr, false)};
-}
 
 ContestDocument readContestFile(const std::string& path) {
     ContestDocument doc;

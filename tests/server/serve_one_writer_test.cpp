@@ -25,11 +25,10 @@ const std::string kSample = std::string(SCORALIS_SOURCE_DIR) + "/examples/sample
 
 int keyPlacing(const ServedProcess& server, const std::string& token, int number, const char* v) {
     httplib::Client c = server.client();
-    const json body = {{"kind", "placing"}, {"class", 1}, {"number", number}, {"value", v},
-                       {"replace", true}};
-    const auto answer = c.Post("/api/scores", {{"Authorization", "Bearer " + token}},
-                               body.dump(), "application/json");
-    return answer ? answer->status : -1;
+    return testing::postScore(c, token,
+                              {{"kind", "placing"}, {"class", 1}, {"number", number}, {"value", v},
+                               {"replace", true}})
+        .status;
 }
 
 int firstNamedContestant(const std::string& contest) {

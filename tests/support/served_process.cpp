@@ -112,4 +112,15 @@ std::string stationToken(const ServedProcess& server, const std::string& station
     return nlohmann::json::parse(res->body).value("token", "");
 }
 
+httplib::Headers bearer(const std::string& token) {
+    return {{"Authorization", "Bearer " + token}};
+}
+
+Keyed postScore(httplib::Client& c, const std::string& token, const nlohmann::json& score) {
+    const auto res = c.Post("/api/scores", bearer(token), score.dump(), "application/json");
+    if (!res)
+        return {};
+    return {res->status, nlohmann::json::parse(res->body, nullptr, false)};
+}
+
 }  // namespace scoralis::testing

@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -41,5 +42,15 @@ class ServedProcess {
 
 // A station session's token through POST /api/session; empty when refused.
 std::string stationToken(const ServedProcess& server, const std::string& station = "Table 1");
+
+// "Authorization: Bearer TOKEN".
+httplib::Headers bearer(const std::string& token);
+
+// POST /api/scores with a station's token: the status (0 with no answer) and the JSON answer.
+struct Keyed {
+    int status = 0;
+    nlohmann::json body;
+};
+Keyed postScore(httplib::Client& c, const std::string& token, const nlohmann::json& score);
 
 }  // namespace scoralis::testing
