@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "server/served_contest.h"
+#include "file/companion_path.h"
 
 namespace scoralis {
 
@@ -21,7 +22,7 @@ std::string& shareBindAddress() {
 
 std::string recoverJournalOf(ContestDocument& document, const std::string& path,
                              const ServedFileGuard* guard) {
-    const std::string journalPath = journalPathOf(path);
+    const std::string journalPath = journalFileOf(path);
     std::error_code error;
     if (path.empty() || !std::filesystem::exists(journalPath, error))
         return {};

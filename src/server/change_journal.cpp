@@ -7,10 +7,6 @@
 
 namespace scoralis {
 
-std::string journalPathOf(const std::string& contestPath) {
-    return journalFileOf(contestPath);
-}
-
 namespace {
 
 bool run(sqlite3* db, const char* sql) {

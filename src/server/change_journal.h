@@ -27,9 +27,7 @@ struct JournalChange {
     friend bool operator==(const JournalChange&, const JournalChange&) = default;
 };
 
-// The journal's path for a contest file: beside it, hidden, as the versions folder is.
-std::string journalPathOf(const std::string& contestPath);
-
+// A contest's journal lies beside it: journalFileOf (file/companion_path.h).
 class ChangeJournal {
   public:
     ChangeJournal() = default;

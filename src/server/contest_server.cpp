@@ -15,6 +15,7 @@
 #include "server/served_snapshot.h"
 #include "server/server_routes.h"
 #include "server/station_access.h"
+#include "file/companion_path.h"
 
 namespace scoralis {
 
@@ -67,7 +68,7 @@ ContestServer::~ContestServer() {
 std::optional<std::string> ContestServer::start(const ServerSettings& settings) {
     if (running_)
         return std::string("the contest is already being served");
-    if (std::optional<std::string> refused = journal_.open(journalPathOf(path_)))
+    if (std::optional<std::string> refused = journal_.open(journalFileOf(path_)))
         return refused;
     const JournalRecovery recovery = recoverFromJournal(document_, path_, journal_, &fileGuard_);
     recoveryMessage_ = recovery.message;
@@ -164,7 +165,7 @@ bool ContestServer::stop() {
     journal_.close();
     // A clean stop leaves nothing beside the contest but its versions.
     if (saved)
-        std::remove(journalPathOf(path_).c_str());
+        std::remove(journalFileOf(path_).c_str());
     return saved;
 }
 

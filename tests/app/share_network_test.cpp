@@ -34,6 +34,7 @@
 #include "platform/session_file.h"
 #include "server/change_journal.h"
 #include "support/fake_services.h"
+#include "file/companion_path.h"
 
 namespace scoralis {
 namespace {
@@ -211,7 +212,7 @@ TEST_F(ShareNetworkTest, TheDialogStartsSharingAndShowsTheAddressesTheCodeAndThe
     });
     EXPECT_EQ(stopped.status, "The contest is not shared.");
     EXPECT_FALSE(window.sharing().running());
-    EXPECT_FALSE(std::filesystem::exists(journalPathOf(contest)));
+    EXPECT_FALSE(std::filesystem::exists(journalFileOf(contest)));
     EXPECT_TRUE(messageBoxHook().shown.empty());
 }
 
@@ -253,7 +254,7 @@ TEST_F(ShareNetworkTest, AStationsScoreRefreshesTheShownReportAndClosingSavesIt)
     window.close();
     EXPECT_FALSE(window.sharing().running());
     EXPECT_EQ(scoreOf(savedContest(), kNumber, 0).placingLetter, 'X');
-    EXPECT_FALSE(std::filesystem::exists(journalPathOf(contest)));
+    EXPECT_FALSE(std::filesystem::exists(journalFileOf(contest)));
 }
 
 // The share dialog may stay open at the officials' table: the report behind it follows the
@@ -304,14 +305,14 @@ TEST_F(ShareNetworkTest, TheWindowsSaveEmptiesTheJournalAndSaveAsElsewhereStopsS
     ASSERT_EQ(station.status, 200);
     {
         ChangeJournal journal;
-        ASSERT_FALSE(journal.open(journalPathOf(contest)));
+        ASSERT_FALSE(journal.open(journalFileOf(contest)));
         EXPECT_EQ(journal.changes().size(), 1u);
     }
     window.action(command::kSaveContest)->trigger();
     EXPECT_FALSE(server().unsaved());
     {
         ChangeJournal journal;
-        ASSERT_FALSE(journal.open(journalPathOf(contest)));
+        ASSERT_FALSE(journal.open(journalFileOf(contest)));
         EXPECT_TRUE(journal.changes().empty());
     }
     EXPECT_EQ(scoreOf(savedContest(), kNumber, 0).placingLetter, 'X');
@@ -360,7 +361,7 @@ TEST_F(ShareNetworkTest, AFileChangedBehindTheSharingWindowIsNeverSavedOverAndRe
     EXPECT_TRUE(server().unsaved());
     {
         ChangeJournal journal;
-        ASSERT_FALSE(journal.open(journalPathOf(contest)));
+        ASSERT_FALSE(journal.open(journalFileOf(contest)));
         EXPECT_EQ(journal.changes().size(), 1u);
     }
 
@@ -376,7 +377,7 @@ TEST_F(ShareNetworkTest, AFileChangedBehindTheSharingWindowIsNeverSavedOverAndRe
     EXPECT_TRUE(window.sharing().stop());
     EXPECT_EQ(savedContest().settings.contestName, "Changed elsewhere");
     EXPECT_EQ(scoreOf(savedContest(), kNumber, 0).placingLetter, 'X');
-    EXPECT_FALSE(std::filesystem::exists(journalPathOf(contest)));
+    EXPECT_FALSE(std::filesystem::exists(journalFileOf(contest)));
     EXPECT_EQ(messageBoxHook().shown.size(), 1u);
 }
 
@@ -404,7 +405,7 @@ TEST_F(ShareNetworkTest, OpeningAnotherContestOrANewOneStopsSharingAndSaves) {
 TEST_F(ShareNetworkTest, OpeningAContestWithAJournalAppliesItSavesAndSaysSo) {
     {
         ChangeJournal journal;
-        ASSERT_FALSE(journal.open(journalPathOf(contest)));
+        ASSERT_FALSE(journal.open(journalFileOf(contest)));
         ASSERT_TRUE(journal.append({{ScoreValue::Placing, 0, kNumber, 'X', "Table 2"}}));
     }
     // The fixture's window lets go of the contest, as a laptop that died has.
@@ -414,7 +415,7 @@ TEST_F(ShareNetworkTest, OpeningAContestWithAJournalAppliesItSavesAndSaysSo) {
     reopened.openAtStart(contest);
     EXPECT_EQ(scoreOf(reopened.session().document, kNumber, 0).placingLetter, 'X');
     EXPECT_EQ(scoreOf(savedContest(), kNumber, 0).placingLetter, 'X');
-    EXPECT_FALSE(std::filesystem::exists(journalPathOf(contest)));
+    EXPECT_FALSE(std::filesystem::exists(journalFileOf(contest)));
     ASSERT_EQ(messageBoxHook().shown.size(), 1u);
     EXPECT_EQ(messageBoxHook().shown[0].text,
               contest + ": 1 change from the journal applied and saved");

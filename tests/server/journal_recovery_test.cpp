@@ -7,6 +7,7 @@
 #include "server/served_contest.h"
 #include "stations/small_station_contest.h"
 #include "support/fake_services.h"
+#include "file/companion_path.h"
 
 namespace scoralis {
 namespace {
@@ -37,7 +38,7 @@ TEST(ChangeJournal, KeepsChangesAcrossReopeningUntilForgotten) {
     ASSERT_TRUE(journal.forgetUpTo(last));
     ASSERT_EQ(journal.changes().size(), 1u);
     EXPECT_EQ(journal.changes()[0].number, 104);
-    EXPECT_EQ(journalPathOf(dir.file("c.scl")), path);
+    EXPECT_EQ(journalFileOf(dir.file("c.scl")), path);
 }
 
 TEST(ChangeJournal, AnUnopenableJournalSaysWhy) {
@@ -57,7 +58,7 @@ TEST(JournalRecovery, AppliesWhatTheFileLacksSavesAndSaysSo) {
     const int32_t number = doc.contestants.begin()->first;
 
     ChangeJournal journal;
-    ASSERT_FALSE(journal.open(journalPathOf(contest)));
+    ASSERT_FALSE(journal.open(journalFileOf(contest)));
     // One the file already holds, two it lacks, one for a class it no longer has.
     const ScoreEntry held = scoreOf(doc, number, 0);
     ASSERT_TRUE(journal.append({
